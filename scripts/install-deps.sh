@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, whatever of the build and test dependencies is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config libgtest-dev           # build and unit tests
+  qt6-base-dev                                      # the window
+  clang libclang-rt-14-dev                          # fuzzers
+  fonts-liberation                                  # metric-fitting dialog fonts
+  xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
+  imagemagick                                       # screenshots of the end-to-end run
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q -o DPkg::Lock::Timeout=900
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
+  -o DPkg::Lock::Timeout=900 "${missing[@]}"

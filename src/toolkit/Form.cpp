@@ -1,0 +1,343 @@
+#include "toolkit/Form.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+#include "toolkit/TypingLimit.h"
+
+namespace toolkit {
+
+namespace {
+
+bool IsPressable(Kind kind) {
+  return kind == Kind::CheckBox || kind == Kind::RadioButton || kind == Kind::BitButton;
+}
+
+// Children in the order Tab visits them: by tab order, ties in creation order.
+std::vector<Control*> InTabOrder(const std::vector<Control*>& children) {
+  std::vector<Control*> ordered = children;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+    return a->Spec().tabOrder < b->Spec().tabOrder;
+  });
+  return ordered;
+}
+
+void PreOrder(const std::vector<Control*>& children, std::vector<Control*>& out) {
+  for (Control* child : InTabOrder(children)) {
+    out.push_back(child);
+    PreOrder(child->Children(), out);
+  }
+}
+
+}  // namespace
+
+Form::Form(FormSpec spec, Host& host) : spec_(std::move(spec)), host_(host) {}
+
+Form::~Form() = default;
+
+Control& Form::Add(const ControlSpec& spec) {
+  Control* parent = spec.parent.empty() ? nullptr : &Find(spec.parent);
+  auto control = std::make_unique<Control>(spec, parent);
+  Control& added = *control;
+  controls_.push_back(std::move(control));
+  if (parent != nullptr) {
+    parent->children_.push_back(&added);
+    if (spec.kind == Kind::TabSheet && parent->activePage_ == nullptr) parent->activePage_ = &added;
+  } else {
+    topLevel_.push_back(&added);
+  }
+  return added;
+}
+
+Control& Form::Find(std::string_view name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return *control;
+  }
+  throw std::out_of_range("no control named " + std::string(name));
+}
+
+// --- operations from code ---
+
+void Form::SetText(Control& control, std::string text) {
+  if (control.text_ == text) return;
+  control.text_ = std::move(text);
+  Notify(control, Change::Text);
+}
+
+void Form::SetEnabled(Control& control, bool enabled) {
+  if (control.enabled_ == enabled) return;
+  control.enabled_ = enabled;
+  Notify(control, Change::Enabled);
+}
+
+void Form::SetChecked(Control& control, bool checked) {
+  if (control.checked_ == checked) return;
+  if (control.GetKind() == Kind::RadioButton && checked && control.parent_ != nullptr) {
+    for (Control* sibling : control.parent_->children_) {
+      if (sibling != &control && sibling->GetKind() == Kind::RadioButton && sibling->checked_) {
+        sibling->checked_ = false;
+        Notify(*sibling, Change::Checked);
+      }
+    }
+  }
+  control.checked_ = checked;
+  Notify(control, Change::Checked);
+  // A radio button announces only becoming checked; a check box every change.
+  const bool raisesClick = control.GetKind() == Kind::CheckBox || checked;
+  if (raisesClick && control.events.click) control.events.click();
+}
+
+void Form::SetColor(Control& control, std::uint32_t color) {
+  control.color_ = color;
+  Notify(control, Change::Color);
+}
+
+void Form::SetActivePage(Control& tabSheet) {
+  Control* notebook = tabSheet.parent_;
+  assert(tabSheet.GetKind() == Kind::TabSheet && notebook != nullptr);
+  if (notebook->activePage_ == &tabSheet) return;
+  notebook->activePage_ = &tabSheet;
+  Notify(*notebook, Change::ActivePage);
+}
+
+Control& Form::ActivePage(const Control& notebook) const {
+  assert(notebook.activePage_ != nullptr);
+  return *notebook.activePage_;
+}
+
+void Form::SetFocus(Control& target) {
+  assert(CanFocus(target) && "focus moved to a hidden or disabled control");
+  if (!CanFocus(target)) return;
+  const std::uint64_t move = ++moveSequence_;
+
+  // Leave every entered control that does not contain the target, innermost first.
+  while (!activeChain_.empty() && !activeChain_.back()->Contains(target)) {
+    Control* leaving = activeChain_.back();
+    activeChain_.pop_back();
+    if (leaving->events.exit) {
+      leaving->events.exit();
+      if (moveSequence_ != move) return;  // a newer move won
+    }
+  }
+
+  // What is left is a prefix of the path down to the target: enter the rest, outermost first.
+  std::vector<Control*> path;
+  for (Control* c = &target; c != nullptr; c = c->parent_) path.push_back(c);
+  std::reverse(path.begin(), path.end());
+  for (std::size_t i = activeChain_.size(); i < path.size(); ++i) {
+    Control* entering = path[i];
+    activeChain_.push_back(entering);
+    if (entering->events.enter) {
+      entering->events.enter();
+      if (moveSequence_ != move) return;
+    }
+  }
+  Notify(target, Change::Focus);
+}
+
+Control* Form::Focused() const {
+  return activeChain_.empty() ? nullptr : activeChain_.back();
+}
+
+bool Form::IsVisible(const Control& control) const {
+  for (const Control* c = &control; c != nullptr; c = c->parent_) {
+    if (c->GetKind() == Kind::TabSheet && c->parent_ != nullptr && c->parent_->activePage_ != c) return false;
+  }
+  return true;
+}
+
+bool Form::CanFocus(const Control& control) const {
+  for (const Control* c = &control; c != nullptr; c = c->parent_) {
+    if (!c->enabled_) return false;
+  }
+  return IsVisible(control);
+}
+
+std::vector<Control*> Form::TabSequence() const {
+  std::vector<Control*> all;
+  PreOrder(topLevel_, all);
+  std::vector<Control*> stops;
+  for (Control* c : all) {
+    if (c->TakesTabStop() && CanFocus(*c)) stops.push_back(c);
+  }
+  return stops;
+}
+
+Control* Form::NextTabStop(bool forward) const {
+  std::vector<Control*> all;
+  PreOrder(topLevel_, all);
+  const std::size_t count = all.size();
+  if (count == 0) return nullptr;
+  // Start from the focused control's place, which need not be a tab stop itself (a group box).
+  const Control* focused = Focused();
+  const auto at = std::find(all.begin(), all.end(), focused);
+  std::size_t index =
+      at == all.end() ? (forward ? count - 1 : 0) : static_cast<std::size_t>(at - all.begin());
+  for (std::size_t step = 0; step < count; ++step) {
+    index = forward ? (index + 1) % count : (index + count - 1) % count;
+    Control* candidate = all[index];
+    if (candidate->TakesTabStop() && CanFocus(*candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+// --- user input ---
+
+void Form::UserActivate() {
+  if (activated_) return;
+  activated_ = true;
+  if (onActivate) onActivate();
+}
+
+void Form::UserPress(Control& control) {
+  if (!CanFocus(control)) return;
+  switch (control.GetKind()) {
+    case Kind::ColorPanel:
+      if (control.events.click) control.events.click();  // a panel never takes the focus
+      return;
+    case Kind::Edit:
+    case Kind::Notebook:
+      if (Focused() != &control) SetFocus(control);
+      return;
+    default:
+      break;
+  }
+  if (!IsPressable(control.GetKind())) return;
+  if (Focused() != &control) SetFocus(control);
+  if (Focused() != &control) return;  // the field left behind took the focus back: drop the click
+  Press(control);
+}
+
+void Form::Press(Control& control) {
+  switch (control.GetKind()) {
+    case Kind::CheckBox:
+      SetChecked(control, !control.Checked());
+      break;
+    case Kind::RadioButton:
+      SetChecked(control, true);
+      break;
+    case Kind::BitButton:
+      if (control.events.click) control.events.click();
+      break;
+    default:
+      break;
+  }
+}
+
+void Form::UserKey(Key key) {
+  Control* focused = Focused();
+  const Kind kind = focused != nullptr ? focused->GetKind() : Kind::Panel;
+  switch (key) {
+    case Key::Tab:
+    case Key::ShiftTab:
+      if (Control* next = NextTabStop(key == Key::Tab)) SetFocus(*next);
+      break;
+    case Key::Enter:
+      if (kind == Kind::Edit) {
+        UserType("\r");
+      } else if (kind == Kind::BitButton) {
+        Press(*focused);
+      }
+      break;
+    case Key::Space:
+      if (kind == Kind::Edit) {
+        UserType(" ");
+      } else if (IsPressable(kind)) {
+        Press(*focused);
+      }
+      break;
+    case Key::Escape:
+      break;  // the dialog has no cancel button
+    case Key::Left:
+    case Key::Right:
+      if (kind == Kind::Notebook) MovePageBy(key == Key::Right ? 1 : -1, false);
+      break;
+    case Key::CtrlTab:
+    case Key::CtrlShiftTab:
+      MovePageBy(key == Key::CtrlTab ? 1 : -1, true);
+      break;
+  }
+}
+
+void Form::UserType(std::string_view characters) {
+  for (char typed : characters) {
+    Control* edit = Focused();
+    if (edit == nullptr || edit->GetKind() != Kind::Edit) return;
+    char character = typed;
+    if (edit->events.keyPress) edit->events.keyPress(character);
+    // The edit's own handling of the key, after its handler.
+    if (character == '\r' || character == '\0') continue;
+    std::string text = edit->Text();
+    if (character == '\b') {
+      if (!text.empty()) text.pop_back();
+    } else {
+      text = LimitTypedText(text, text + character, static_cast<std::size_t>(edit->Spec().maxLength));
+    }
+    SetText(*edit, std::move(text));
+  }
+}
+
+void Form::UserEditText(std::string text) {
+  Control* edit = Focused();
+  if (edit == nullptr || edit->GetKind() != Kind::Edit) return;
+  SetText(*edit, std::move(text));
+}
+
+void Form::UserClickTab(Control& tabSheet) {
+  UserChangePage(tabSheet);
+}
+
+void Form::UserChangePage(Control& tabSheet) {
+  Control& notebook = *tabSheet.parent_;
+  // The tabs take the focus first, so the field being left is checked; if it refuses, the user stays.
+  if (Focused() != &notebook) SetFocus(notebook);
+  if (Focused() != &notebook) return;
+  if (notebook.activePage_ == &tabSheet) return;
+  SetActivePage(tabSheet);
+  if (notebook.events.change) notebook.events.change();
+}
+
+void Form::MovePageBy(int step, bool wrap) {
+  Control* focused = Focused();
+  Control* notebook = nullptr;
+  for (Control* c = focused; c != nullptr && notebook == nullptr; c = c->parent_) {
+    if (c->GetKind() == Kind::Notebook) notebook = c;
+  }
+  if (notebook == nullptr) {
+    for (const auto& control : controls_) {
+      if (control->GetKind() == Kind::Notebook) {
+        notebook = control.get();
+        break;
+      }
+    }
+  }
+  if (notebook == nullptr || notebook->children_.empty() || !CanFocus(*notebook)) return;
+  const auto& pages = notebook->children_;
+  const int count = static_cast<int>(pages.size());
+  const int current =
+      static_cast<int>(std::find(pages.begin(), pages.end(), notebook->activePage_) - pages.begin());
+  int next = current + step;
+  if (next < 0 || next >= count) {
+    if (!wrap) return;
+    next = (next + count) % count;
+  }
+  UserChangePage(*pages[static_cast<std::size_t>(next)]);
+}
+
+void Form::UserCloseRequest() {
+  CloseAction action = CloseAction::Hide;
+  if (onClose) onClose(action);
+  if (action != CloseAction::None) host_.EndEventLoop();
+}
+
+void Form::Subscribe(Observer observer) {
+  observers_.push_back(std::move(observer));
+}
+
+void Form::Notify(const Control& control, Change change) {
+  for (const auto& observer : observers_) observer(control, change);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/Control.h"
+#include "toolkit/Host.h"
+
+namespace toolkit {
+
+// Keys the dialog acts on; every other typed character goes through UserType.
+enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, CtrlTab, CtrlShiftTab };
+
+// What a notification says changed. Focus and ActivePage name the control now focused and the
+// notebook; the others name the control that changed.
+enum class Change { Text, Enabled, Checked, Color, Focus, ActivePage };
+
+enum class CloseAction { None, Hide };
+
+struct FormSpec {
+  std::string name;
+  std::string caption;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  FontSpec font;
+};
+
+// The control model: a tree of controls with focus, enter/exit events, click semantics, tab
+// order and pages. Handlers act on it through the operations "from code"; the view and the tests
+// act only through the User* entry points.
+class Form {
+ public:
+  Form(FormSpec spec, Host& host);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const FormSpec& Spec() const { return spec_; }
+  Host& GetHost() { return host_; }
+
+  Control& Add(const ControlSpec& spec);  // the parent must have been added before
+  Control& Find(std::string_view name) const;
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  std::function<void()> onActivate;
+  std::function<void(CloseAction&)> onClose;
+
+  // --- operations from code; none of them runs a handler unless said ---
+  void SetText(Control& control, std::string text);
+  void SetEnabled(Control& control, bool enabled);
+  // Check box: runs its click handler when the state changes. Radio button: checking an
+  // unchecked one unchecks its siblings silently and runs its click handler; unchecking is silent.
+  void SetChecked(Control& control, bool checked);
+  void SetColor(Control& control, std::uint32_t color);
+  // No page-change event.
+  void SetActivePage(Control& tabSheet);
+  Control& ActivePage(const Control& notebook) const;
+  // Exit events innermost first, then enter events outermost first; a newer move wins.
+  void SetFocus(Control& control);
+  Control* Focused() const;
+
+  bool IsVisible(const Control& control) const;
+  bool CanFocus(const Control& control) const;  // visible and enabled
+  // The enabled, visible tab stops in Tab order.
+  std::vector<Control*> TabSequence() const;
+
+  // --- user-input entry points ---
+  void UserActivate();               // the window was shown and is active; runs onActivate once
+  void UserPress(Control& control);  // a mouse click on a control
+  void UserKey(Key key);
+  // Characters typed into the focused edit: each runs the edit's key handler, then the edit's own
+  // handling ('\b' deletes the last character, '\r' changes nothing, others are appended within
+  // the typing limit).
+  void UserType(std::string_view characters);
+  // The focused edit's text after the view's own editing (paste, cursor moves, selections).
+  void UserEditText(std::string text);
+  void UserClickTab(Control& tabSheet);
+  void UserCloseRequest();
+
+  using Observer = std::function<void(const Control&, Change)>;
+  void Subscribe(Observer observer);
+
+ private:
+  void Notify(const Control& control, Change change);
+  void MovePageBy(int step, bool wrap);
+  void UserChangePage(Control& tabSheet);
+  void Press(Control& control);
+  Control* NextTabStop(bool forward) const;
+
+  FormSpec spec_;
+  Host& host_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> topLevel_;
+  std::vector<Control*> activeChain_;  // controls entered, outermost first
+  std::uint64_t moveSequence_ = 0;
+  bool activated_ = false;
+  std::vector<Observer> observers_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/Form.h"
+
+namespace toolkit::testing {
+
+// A host that shows nothing and remembers only that the loop was asked to end.
+class QuietHost : public Host {
+ public:
+  platform::BoxResult ShowMessage(platform::BoxKind, const std::string&) override {
+    return platform::BoxResult::Ok;
+  }
+  bool RunOpenDialog(OpenDialog&) override { return false; }
+  bool RunColorDialog(ColorDialog&) override { return false; }
+  void EndEventLoop() override { ++endRequests; }
+  void EndProcess(int) override {}
+  void SetHintHidePause(int) override {}
+  int endRequests = 0;
+};
+
+// Two pages with a group box each, a bottom panel with two buttons. Every enter, exit and click
+// is written to `log` as "enter:Name", "exit:Name", "click:Name".
+class TestForm : public Form {
+ public:
+  explicit TestForm(Host& host) : Form(FormSpec{"Test", "Test", 200, 100, {}}, host) {
+    Add(Spec("Top", Kind::Panel, "", "", 0));
+    Add(Spec("Book", Kind::Notebook, "Top", "", 0));
+    Add(Spec("Page1", Kind::TabSheet, "Book", "One"));
+    Add(Spec("Page2", Kind::TabSheet, "Book", "Two"));
+    Add(Spec("Page3", Kind::TabSheet, "Book", "Three"));
+    Add(Spec("Box1", Kind::GroupBox, "Page1", "", 0));
+    Add(Spec("Label", Kind::Label, "Box1", "a label"));
+    Add(Spec("Edit2", Kind::Edit, "Box1", "", 1, 3));
+    Add(Spec("Edit1", Kind::Edit, "Box1", "", 0, 3));
+    Add(Spec("Check", Kind::CheckBox, "Box1", "check", 2));
+    Add(Spec("Box2", Kind::GroupBox, "Page2", "", 0));
+    Add(Spec("RadioA", Kind::RadioButton, "Box2", "a", 0));
+    Add(Spec("RadioB", Kind::RadioButton, "Box2", "b", 1));
+    Add(Spec("Swatch", Kind::ColorPanel, "Box2", "", 2));
+    Add(Spec("Button2", Kind::BitButton, "Box2", "b2", 3));
+    Add(Spec("Bottom", Kind::Panel, "", "", 1));
+    Add(Spec("Save", Kind::BitButton, "Bottom", "save", 0));
+    Add(Spec("Quit", Kind::BitButton, "Bottom", "quit", 1));
+    for (const auto& control : Controls()) {
+      Control* c = control.get();
+      c->events.enter = [this, c] { log.push_back("enter:" + c->Name()); };
+      c->events.exit = [this, c] { log.push_back("exit:" + c->Name()); };
+      c->events.click = [this, c] { log.push_back("click:" + c->Name()); };
+    }
+    Find("Book").events.change = [this] { log.push_back("change:" + ActivePage(Find("Book")).Name()); };
+  }
+
+  static ControlSpec Spec(std::string name, Kind kind, std::string parent, std::string caption,
+                          int tabOrder = -1, int maxLength = 0) {
+    ControlSpec spec;
+    spec.name = std::move(name);
+    spec.kind = kind;
+    spec.parent = std::move(parent);
+    spec.caption = std::move(caption);
+    spec.tabOrder = tabOrder;
+    spec.maxLength = maxLength;
+    return spec;
+  }
+
+  Control& operator[](const char* name) { return Find(name); }
+  std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+  std::vector<std::string> log;
+};
+
+}  // namespace toolkit::testing
