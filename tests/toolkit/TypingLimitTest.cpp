@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "toolkit/TypingLimit.h"
 
 namespace toolkit {
@@ -11,6 +13,10 @@ struct LimitCase {
   std::size_t maxLength;
   const char* expected;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+  *out << '"' << c.before << "\" -> \"" << c.after << "\" max " << c.maxLength;
+}
 
 class TypingLimitTest : public ::testing::TestWithParam<LimitCase> {};
 

@@ -1,0 +1,43 @@
+#include "platform/LinuxSystemInfo.h"
+
+#include <sys/sysinfo.h>
+
+#include <clocale>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t ClampedBytes(unsigned __int128 bytes) {
+  constexpr auto most = std::numeric_limits<std::uint32_t>::max();
+  return bytes > most ? most : static_cast<std::uint32_t>(bytes);
+}
+
+// A product of two 64-bit counts always fits 128 bits.
+unsigned __int128 Product(std::uint64_t count, std::uint64_t unitBytes) {
+  return static_cast<unsigned __int128>(count) * unitBytes;
+}
+
+}  // namespace
+
+MemoryStatus MemoryStatusFromCounts(std::uint64_t totalRam, std::uint64_t totalSwap,
+                                    std::uint64_t unitBytes) {
+  // Clamping each part before adding keeps the sum far from wrapping.
+  const std::uint32_t ram = ClampedBytes(Product(totalRam, unitBytes));
+  const std::uint32_t swap = ClampedBytes(Product(totalSwap, unitBytes));
+  return MemoryStatus{ram, ClampedBytes(static_cast<unsigned __int128>(ram) + swap)};
+}
+
+MemoryStatus LinuxSystemInfo::GlobalMemoryStatus() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return MemoryStatus{};
+  return MemoryStatusFromCounts(info.totalram, info.totalswap, info.mem_unit);
+}
+
+char LinuxSystemInfo::DecimalSeparator() {
+  const char* point = std::localeconv()->decimal_point;
+  return point != nullptr && point[0] != '\0' ? point[0] : '.';
+}
+
+}  // namespace platform

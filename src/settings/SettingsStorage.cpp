@@ -1,0 +1,83 @@
+#include "settings/SettingsStorage.h"
+
+#include <optional>
+
+namespace settings {
+
+namespace {
+
+using platform::BoxKind;
+using platform::BoxResult;
+
+// The longest full path of the settings file that is ever opened.
+constexpr std::size_t MaxSettingsPathLength = 255;
+
+constexpr char CannotFindText[] = "Setup couldn't find the zok.zok file !";
+constexpr char ReadErrorText[] = "Read error while reading the zok.zok file !";
+constexpr char CannotOpenText[] = "Setup couldn't open the zok.zok file !";
+constexpr char WriteErrorText[] = "ZOK Setup is unable to write the zok.zok file !";
+
+std::string VersionWarningText(std::int32_t version) {
+  return "This version of the ZOK Setup program might not be compatible with your ZOK version.\r\r"
+         "(Your ZOK version          : " +
+         std::to_string(version) + " )" + "\r" +
+         "(This Setup is for version : " + std::to_string(SupportedVersion) + " )" + "\r" + "\r" +
+         "Would you like to continue?";
+}
+
+std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path) {
+  // A path without a directory would name a file in the current directory, which is never ours.
+  // A longer path is not cut down to another name: the file is simply out of reach.
+  if (path.find('/') == std::string::npos || path.size() > MaxSettingsPathLength) return std::nullopt;
+  return files.Open(path);
+}
+
+}  // namespace
+
+SettingsStorage::SettingsStorage(platform::FileAccess& files, platform::MessageBoxPort& boxes)
+    : files_(files), boxes_(boxes) {}
+
+std::string SettingsStorage::SettingsPath() const {
+  const std::string executable = files_.ExecutablePath();
+  return executable.substr(0, executable.find_last_of('/') + 1) + SettingsFileName;
+}
+
+bool SettingsStorage::LoadSettings() {
+  const std::string path = SettingsPath();
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+  if (!file) {
+    boxes_.ShowMessage(BoxKind::Error, CannotFindText);
+    return false;
+  }
+  const std::ptrdiff_t read = files_.ReadAtStart(*file, record_.Bytes());
+  if (read != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
+    boxes_.ShowMessage(BoxKind::Error, ReadErrorText);
+    files_.Close(*file);  // the failure has been reported already
+    return false;
+  }
+  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after reading it failed");
+
+  // Checked only after closing, so that the file is not held open while the user decides.
+  const std::int32_t version = record_.Get(fields::Version);
+  if (version == SupportedVersion) return true;
+  return boxes_.ShowMessage(BoxKind::Warning, VersionWarningText(version)) != BoxResult::No;
+}
+
+bool SettingsStorage::SaveSettings() {
+  const std::string path = SettingsPath();
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+  if (!file) {
+    boxes_.ShowMessage(BoxKind::Error, CannotOpenText);
+    return false;
+  }
+  const std::ptrdiff_t written = files_.WriteAtStart(*file, record_.Bytes());
+  if (written != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
+    boxes_.ShowMessage(BoxKind::Error, WriteErrorText);
+    files_.Close(*file);  // the failure has been reported already
+    return false;
+  }
+  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after writing it failed");
+  return true;
+}
+
+}  // namespace settings

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/PosixFileAccess.h"
+
+namespace testsupport {
+
+// Real file access, but with an executable path of the test's choosing, a log of the calls,
+// and failures that can be switched on one operation at a time.
+class TestFileAccess : public platform::PosixFileAccess {
+ public:
+  enum class Transfer { Normal, Fails, Short };
+
+  explicit TestFileAccess(std::string executablePath) : executablePath(std::move(executablePath)) {}
+
+  std::string executablePath;
+  Transfer read = Transfer::Normal;
+  Transfer write = Transfer::Normal;
+  bool closeFails = false;
+
+  std::vector<std::string> openedPaths;
+  int closeCalls = 0;
+
+  std::string ExecutablePath() override { return executablePath; }
+
+  std::optional<platform::FileHandle> Open(const std::string& path) override {
+    openedPaths.push_back(path);
+    return PosixFileAccess::Open(path);
+  }
+
+  std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override {
+    if (read == Transfer::Fails) return -1;
+    return PosixFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(ShortCount) : buffer);
+  }
+
+  std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
+    if (write == Transfer::Fails) return -1;
+    return PosixFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(ShortCount) : bytes);
+  }
+
+  bool Close(platform::FileHandle file) override {
+    ++closeCalls;
+    const bool closed = PosixFileAccess::Close(file);
+    return closed && !closeFails;
+  }
+
+ private:
+  // A partial transfer, as a full disk or a signal could leave it.
+  static constexpr std::size_t ShortCount = 100;
+};
+
+}  // namespace testsupport
