@@ -1,0 +1,445 @@
+#include "setup1/TPagesDlg.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "setup1/NumberRules.h"
+#include "setup1/PagesDlgForm.h"
+
+namespace setup1 {
+namespace {
+
+namespace fields = settings::fields;
+using platform::BoxKind;
+using toolkit::Control;
+using toolkit::OpenOption;
+
+// Where the two failure messages send the user for a complete package.
+constexpr char kDownloadAddress[] = "http://www.zok-monitor.example/download";
+
+constexpr char kCloseFailedText[] = "Setup couldn't close the zok.zok file !";
+constexpr char kNotANumberText[] = "The value you have typed doesn't seem to be a valid number !";
+constexpr char kNotPositiveText[] = "The value you have typed doesn't seem to be a positive valid number !";
+constexpr char kPathTooLongText[] =
+    "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
+    "shorter path.";
+
+constexpr char kLogPickerTitle[] = "ZOK log file selection";
+constexpr char kLogPickerFilter[] = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Log Files (*.wr)|*.wr";
+constexpr char kWavPickerTitle[] = "ZOK wav file selection";
+constexpr char kWavPickerFilter[] = "WAV Files (*.wav)|*.wav|All Files (*.*)|*.*";
+
+constexpr std::int32_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLargestPercent = 100;
+// 2048 MB and more do not fit the record's signed 32-bit byte counts.
+constexpr std::uint32_t kLargestStorableMB = 2047;
+
+// The start-up and save failures end with the same advice.
+std::string FailureText(const std::string& what) {
+  return what +
+         "\r\rPlease check if the zok.zok file is accessible and that you're using the right Setup "
+         "version.\r\rYou can download a complete ZOK package from " +
+         kDownloadAddress;
+}
+
+}  // namespace
+
+TPagesDlg::ControlsAdded::ControlsAdded(toolkit::Form& form) {
+  for (const toolkit::ControlSpec& row : PagesDlgControlSpecs()) form.Add(row);
+}
+
+TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
+                     platform::CommandLauncher& launcher)
+    : Form(PagesDlgFormSpec(), host),
+      controlsAdded_(*this),
+      storage_(storage),
+      system_(system),
+      launcher_(launcher) {
+  WireEvents();
+  FormCreate();
+}
+
+void TPagesDlg::WireEvents() {
+  const auto on = [this](void (TPagesDlg::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  const auto onKey = [this](void (TPagesDlg::*handler)(char&)) {
+    return [this, handler](char& key) { (this->*handler)(key); };
+  };
+
+  onActivate = on(&TPagesDlg::FormActivate);
+  onClose = [this](toolkit::CloseAction& action) { FormClose(action); };
+  PageControl.events.change = on(&TPagesDlg::PageControlChange);
+
+  // The Sensors page is filled when the focus enters the page or its group box.
+  TabSheet1.events.enter = on(&TPagesDlg::SensorsBoxEnter);
+  SensorsBox.events.enter = on(&TPagesDlg::SensorsBoxEnter);
+  MemUpdEdit.events.exit = on(&TPagesDlg::MemUpdEditExit);
+  MemUpdEdit.events.keyPress = onKey(&TPagesDlg::MemUpdEditKeyPress);
+  CPUUpdEdit.events.exit = on(&TPagesDlg::CPUUpdEditExit);
+  CPUUpdEdit.events.keyPress = onKey(&TPagesDlg::CPUUpdEditKeyPress);
+  MemFreeCheckBox.events.click = on(&TPagesDlg::MemFreeCheckBoxClick);
+  FreePhysEdit.events.exit = on(&TPagesDlg::FreePhysEditExit);
+  FreePhysEdit.events.keyPress = onKey(&TPagesDlg::FreePhysEditKeyPress);
+  CPUEdit.events.exit = on(&TPagesDlg::CPUEditExit);
+  CPUEdit.events.keyPress = onKey(&TPagesDlg::CPUEditKeyPress);
+  DelayEdit.events.exit = on(&TPagesDlg::DelayEditExit);
+  DelayEdit.events.keyPress = onKey(&TPagesDlg::DelayEditKeyPress);
+  LogCheckBox.events.click = on(&TPagesDlg::LogCheckBoxClick);
+  LogFileSetBtn.events.click = on(&TPagesDlg::LogFileSetBtnClick);
+
+  SoundsBox.events.enter = on(&TPagesDlg::SoundsBoxEnter);
+  SoundsCheckBox.events.click = on(&TPagesDlg::SoundsCheckBoxClick);
+  UseWinSound.events.click = on(&TPagesDlg::UseWinSoundClick);
+  UseWAV.events.click = on(&TPagesDlg::UseWAVClick);
+  PhysSndLimitEdit.events.exit = on(&TPagesDlg::PhysSndLimitEditExit);
+  PhysSndLimitEdit.events.keyPress = onKey(&TPagesDlg::PhysSndLimitEditKeyPress);
+  VirtSndLimitEdit.events.exit = on(&TPagesDlg::VirtSndLimitEditExit);
+  VirtSndLimitEdit.events.keyPress = onKey(&TPagesDlg::VirtSndLimitEditKeyPress);
+  SetWAVFileBtn.events.click = on(&TPagesDlg::SetWAVFileBtnClick);
+
+  // Each colour panel shares its row's handler with the "Change" button beside it.
+  ColorsBox.events.enter = on(&TPagesDlg::ColorsBoxEnter);
+  BackColorPanel.events.click = on(&TPagesDlg::BackColorChangeClick);
+  BackColorChange.events.click = on(&TPagesDlg::BackColorChangeClick);
+  TextColorPanel.events.click = on(&TPagesDlg::TextColorChangeClick);
+  TextColorChange.events.click = on(&TPagesDlg::TextColorChangeClick);
+  LowColorPanel.events.click = on(&TPagesDlg::LowColorChangeClick);
+  LowColorChange.events.click = on(&TPagesDlg::LowColorChangeClick);
+  MedColorPanel.events.click = on(&TPagesDlg::MedColorChangeClick);
+  MedColorChange.events.click = on(&TPagesDlg::MedColorChangeClick);
+  HighColorPanel.events.click = on(&TPagesDlg::HighColorChangeClick);
+  HighColorChange.events.click = on(&TPagesDlg::HighColorChangeClick);
+
+  VisitWebBtn.events.click = on(&TPagesDlg::VisitWebBtnClick);
+  SaveBtn.events.click = on(&TPagesDlg::SaveBtnClick);
+  BitBtn1.events.click = on(&TPagesDlg::BitBtn1Click);
+}
+
+// --- start-up and the ways out ---
+
+void TPagesDlg::ShowError(const std::string& text) {
+  GetHost().ShowMessage(BoxKind::Error, text);
+}
+
+bool TPagesDlg::LoadOrReport() {
+  try {
+    return storage_.LoadSettings();
+  } catch (const settings::SettingsIOError&) {
+    ShowError(kCloseFailedText);
+    return false;
+  }
+}
+
+bool TPagesDlg::SaveOrReport() {
+  try {
+    return storage_.SaveSettings();
+  } catch (const settings::SettingsIOError&) {
+    ShowError(kCloseFailedText);
+    return false;
+  }
+}
+
+void TPagesDlg::FormCreate() {
+  if (!LoadOrReport()) {
+    ShowError(FailureText("The ZOK Setup was not able to initialize."));
+    GetHost().EndProcess(0);
+    return;
+  }
+  const platform::MemoryStatus memory = system_.GlobalMemoryStatus();
+  TotalPhysMB = TotalBytesToMB(memory.totalPhys);
+  TotalPageFileMB = TotalBytesToMB(memory.totalPageFile);
+}
+
+void TPagesDlg::FormActivate() {
+  GetHost().SetHintHidePause(6000);
+  SetActivePage(TabSheet1);
+  SetFocus(SensorsBox);
+}
+
+// Only the two buttons end the program.
+void TPagesDlg::FormClose(toolkit::CloseAction& action) {
+  action = toolkit::CloseAction::None;
+}
+
+void TPagesDlg::SaveBtnClick() {
+  if (!SaveOrReport())
+    ShowError(FailureText("The ZOK Setup was not able to save your changes to the zok.zok file."));
+  GetHost().EndEventLoop();
+}
+
+void TPagesDlg::BitBtn1Click() {
+  GetHost().EndEventLoop();
+}
+
+void TPagesDlg::PageControlChange() {
+  const Control& page = ActivePage(PageControl);
+  if (&page == &TabSheet1) {
+    SetFocus(SensorsBox);
+  } else if (&page == &TabSheet2) {
+    SetFocus(SoundsBox);
+  } else if (&page == &TabSheet3) {
+    SetFocus(ColorsBox);
+  }
+  // The About page takes no focus: it stays where the toolkit put it.
+}
+
+// --- the Enter-key chain ---
+
+void TPagesDlg::FollowEnterChain(char key, Control& next) {
+  if (key == '\r') SetFocus(next);
+}
+
+void TPagesDlg::MemUpdEditKeyPress(char& key) {
+  FollowEnterChain(key, CPUUpdEdit);
+}
+void TPagesDlg::CPUUpdEditKeyPress(char& key) {
+  FollowEnterChain(key, MemFreeCheckBox);
+}
+void TPagesDlg::FreePhysEditKeyPress(char& key) {
+  FollowEnterChain(key, CPUEdit);
+}
+void TPagesDlg::CPUEditKeyPress(char& key) {
+  FollowEnterChain(key, DelayEdit);
+}
+void TPagesDlg::DelayEditKeyPress(char& key) {
+  FollowEnterChain(key, LogCheckBox);
+}
+void TPagesDlg::PhysSndLimitEditKeyPress(char& key) {
+  FollowEnterChain(key, VirtSndLimitEdit);
+}
+void TPagesDlg::VirtSndLimitEditKeyPress(char& key) {
+  FollowEnterChain(key, PageControl);
+}
+
+// --- numeric entries ---
+
+std::optional<std::int32_t> TPagesDlg::ReadEntry(Control& edit) {
+  const std::optional<std::int32_t> value = ParseInteger(edit.Text());
+  if (!value) RefuseEntry(edit, kNotANumberText);
+  return value;
+}
+
+void TPagesDlg::RefuseEntry(Control& edit, const std::string& message) {
+  GetHost().ShowMessage(BoxKind::Plain, message);
+  SetFocus(edit);
+}
+
+// Seconds and percent: stored as typed when from 1 to the maximum, refused with a message otherwise.
+void TPagesDlg::LeaveCountEntry(Control& edit, settings::Int32Field field, std::int32_t maximum,
+                                Control* minutesLabel) {
+  const std::optional<std::int32_t> value = ReadEntry(edit);
+  if (!value) return;
+  if (*value < 1 || *value > maximum) {
+    RefuseEntry(edit, kNotPositiveText);
+    return;
+  }
+  Record().Set(field, *value);
+  if (minutesLabel != nullptr) SetText(*minutesLabel, MinutesText(*value, system_.DecimalSeparator()));
+}
+
+// Megabytes: a number out of range silently puts the bound into the edit and keeps the focus there;
+// the bound is stored only when the user leaves the edit again.
+void TPagesDlg::LeaveMegabyteEntry(Control& edit, settings::Int32Field field, std::uint32_t totalMB) {
+  const std::optional<std::int32_t> value = ReadEntry(edit);
+  if (!value) return;
+  const auto bound = static_cast<std::int32_t>(std::min(totalMB, kLargestStorableMB));
+  if (*value < 1 || *value > bound) {
+    SetText(edit, DecimalText(bound));
+    SetFocus(edit);
+    return;
+  }
+  Record().Set(field, MBToBytes(*value));
+}
+
+void TPagesDlg::MemUpdEditExit() {
+  LeaveCountEntry(MemUpdEdit, fields::MemUpdate, kLargestCount, &MemUpdMin);
+}
+void TPagesDlg::CPUUpdEditExit() {
+  LeaveCountEntry(CPUUpdEdit, fields::CPUUpdate, kLargestCount, &CPUUpdMin);
+}
+void TPagesDlg::DelayEditExit() {
+  LeaveCountEntry(DelayEdit, fields::Delay, kLargestCount, &DelayMin);
+}
+void TPagesDlg::CPUEditExit() {
+  LeaveCountEntry(CPUEdit, fields::CPULimit, kLargestPercent, nullptr);
+}
+void TPagesDlg::FreePhysEditExit() {
+  LeaveMegabyteEntry(FreePhysEdit, fields::FreePhysLimit, TotalPhysMB);
+}
+void TPagesDlg::PhysSndLimitEditExit() {
+  LeaveMegabyteEntry(PhysSndLimitEdit, fields::PhysSndLimit, TotalPhysMB);
+}
+void TPagesDlg::VirtSndLimitEditExit() {
+  LeaveMegabyteEntry(VirtSndLimitEdit, fields::VirtSndLimit, TotalPageFileMB);
+}
+
+// --- switches and pickers shared by the pages ---
+
+void TPagesDlg::EnableAll(std::initializer_list<Control*> controls, bool enabled) {
+  for (Control* control : controls) SetEnabled(*control, enabled);
+}
+
+// Checking first makes the switch's click handler run even when the box already shows "off", so
+// the controls it governs always end in line with the flag.
+void TPagesDlg::RunSwitchTo(Control& checkBox, bool on) {
+  SetChecked(checkBox, true);
+  if (!on) SetChecked(checkBox, false);
+}
+
+std::optional<std::string> TPagesDlg::PickFile(const std::string& title, std::set<OpenOption> options,
+                                               const std::string& filter) {
+  OpenDialog.title = title;
+  OpenDialog.options = std::move(options);
+  OpenDialog.filter = filter;
+  const toolkit::OpenDialog before = OpenDialog;
+  if (!GetHost().RunOpenDialog(OpenDialog)) return std::nullopt;
+  if (OpenDialog.fileName.size() > settings::MaxTextLength) {
+    // A path the record cannot hold is refused like a cancel: the dialog keeps offering the last
+    // path that was taken.
+    OpenDialog = before;
+    GetHost().ShowMessage(BoxKind::Plain, kPathTooLongText);
+    return std::nullopt;
+  }
+  return OpenDialog.fileName;
+}
+
+// --- Sensors page ---
+
+void TPagesDlg::SensorsBoxEnter() {
+  SetFocus(MemUpdEdit);
+  RunSwitchTo(MemFreeCheckBox, Record().Get(fields::MemFree) != 0);
+  SetText(LogFileName, Record().Get(fields::LogFile));
+  if (Record().Get(fields::LogEnabled) != 0) {
+    SetChecked(LogCheckBox, true);
+  } else {
+    EnableAll({&LogFileName, &LogFileSetBtn}, false);
+  }
+  const char separator = system_.DecimalSeparator();
+  SetText(MemUpdEdit, DecimalText(Record().Get(fields::MemUpdate)));
+  SetText(MemUpdMin, MinutesText(Record().Get(fields::MemUpdate), separator));
+  SetText(CPUUpdEdit, DecimalText(Record().Get(fields::CPUUpdate)));
+  SetText(CPUUpdMin, MinutesText(Record().Get(fields::CPUUpdate), separator));
+  SetText(FreePhysEdit, DecimalText(BytesToMB(Record().Get(fields::FreePhysLimit))));
+  SetText(CPUEdit, DecimalText(Record().Get(fields::CPULimit)));
+  SetText(DelayEdit, DecimalText(Record().Get(fields::Delay)));
+  SetText(DelayMin, MinutesText(Record().Get(fields::Delay), separator));
+}
+
+void TPagesDlg::MemFreeCheckBoxClick() {
+  const bool on = MemFreeCheckBox.Checked();
+  EnableAll(
+      {&FreePhysEdit, &CPUEdit, &DelayEdit, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &DelayMin},
+      on);
+  Record().Set(fields::MemFree, on ? 1 : 0);
+}
+
+void TPagesDlg::LogCheckBoxClick() {
+  const bool on = LogCheckBox.Checked();
+  EnableAll({&LogFileName, &LogFileSetBtn}, on);
+  Record().Set(fields::LogEnabled, on ? 1 : 0);
+}
+
+void TPagesDlg::LogFileSetBtnClick() {
+  const std::optional<std::string> path = PickFile(kLogPickerTitle,
+                                                   {OpenOption::HideReadOnly, OpenOption::PathMustExist,
+                                                    OpenOption::CreatePrompt, OpenOption::NoNetworkButton},
+                                                   kLogPickerFilter);
+  if (!path) return;
+  SetText(LogFileName, *path);
+  Record().Set(fields::LogFile, *path);
+}
+
+// --- Sounds page ---
+
+void TPagesDlg::SoundsBoxEnter() {
+  RunSwitchTo(SoundsCheckBox, Record().Get(fields::SoundMode) != 0);
+  SetText(PhysSndLimitEdit, DecimalText(BytesToMB(Record().Get(fields::PhysSndLimit))));
+  SetText(VirtSndLimitEdit, DecimalText(BytesToMB(Record().Get(fields::VirtSndLimit))));
+}
+
+void TPagesDlg::SoundsCheckBoxClick() {
+  if (!SoundsCheckBox.Checked()) {
+    EnableAll({&UseWinSound, &UseWAV, &WAVFileName, &SetWAVFileBtn, &Label16, &Label17, &Label18, &Label19,
+               &PhysSndLimitEdit, &VirtSndLimitEdit},
+              false);
+    Record().Set(fields::SoundMode, 0);
+    return;
+  }
+  EnableAll({&UseWinSound, &UseWAV}, true);
+  // Only the default sound survives switching on; every other mode means the WAV file.
+  if (Record().Get(fields::SoundMode) == 1) {
+    SetChecked(UseWinSound, true);
+    Record().Set(fields::SoundMode, 1);
+  } else {
+    SetChecked(UseWAV, true);
+    Record().Set(fields::SoundMode, 2);
+  }
+  SetText(WAVFileName, Record().Get(fields::WAVFile));
+  EnableAll({&WAVFileName, &SetWAVFileBtn, &Label16, &Label17, &Label18, &Label19, &PhysSndLimitEdit,
+             &VirtSndLimitEdit},
+            true);
+}
+
+void TPagesDlg::UseWinSoundClick() {
+  Record().Set(fields::SoundMode, 1);
+}
+void TPagesDlg::UseWAVClick() {
+  Record().Set(fields::SoundMode, 2);
+}
+
+void TPagesDlg::SetWAVFileBtnClick() {
+  const std::optional<std::string> path = PickFile(
+      kWavPickerTitle, {OpenOption::HideReadOnly, OpenOption::FileMustExist, OpenOption::NoNetworkButton},
+      kWavPickerFilter);
+  if (!path) return;
+  SetText(WAVFileName, *path);
+  Record().Set(fields::WAVFile, *path);
+  Record().Set(fields::SoundMode, 2);
+  SetChecked(UseWAV, true);
+}
+
+// --- Colors page ---
+
+void TPagesDlg::ColorsBoxEnter() {
+  for (const ColourRow& row : colourRows_) SetColor(row.panel, Record().Get(row.field));
+  SetFocus(BackColorChange);
+}
+
+const TPagesDlg::ColourRow& TPagesDlg::RowOf(const Control& panel) const {
+  return *std::find_if(std::begin(colourRows_), std::end(colourRows_),
+                       [&panel](const ColourRow& row) { return &row.panel == &panel; });
+}
+
+// The dialog preselects the colour last confirmed in any row, not the row's own colour.
+void TPagesDlg::ChangeColour(const Control& panel) {
+  const ColourRow& row = RowOf(panel);
+  if (!GetHost().RunColorDialog(ColorDialog1)) return;
+  SetColor(row.panel, ColorDialog1.color);
+  Record().Set(row.field, ColorDialog1.color);
+}
+
+void TPagesDlg::BackColorChangeClick() {
+  ChangeColour(BackColorPanel);
+}
+void TPagesDlg::TextColorChangeClick() {
+  ChangeColour(TextColorPanel);
+}
+void TPagesDlg::LowColorChangeClick() {
+  ChangeColour(LowColorPanel);
+}
+void TPagesDlg::MedColorChangeClick() {
+  ChangeColour(MedColorPanel);
+}
+void TPagesDlg::HighColorChangeClick() {
+  ChangeColour(HighColorPanel);
+}
+
+// --- About page ---
+
+// The result is ignored on purpose: a missing opener or shortcut shows nothing.
+void TPagesDlg::VisitWebBtnClick() {
+  launcher_.Launch("xdg-open", {"zok.url"});
+}
+
+}  // namespace setup1
