@@ -1,0 +1,20 @@
+#pragma once
+
+// The program's own texts, written out here so that a changed word in the code shows.
+namespace faulttest {
+
+inline constexpr char kCannotFind[] = "Setup couldn't find the zok.zok file !";
+inline constexpr char kReadError[] = "Read error while reading the zok.zok file !";
+inline constexpr char kCannotOpen[] = "Setup couldn't open the zok.zok file !";
+inline constexpr char kWriteError[] = "ZOK Setup is unable to write the zok.zok file !";
+inline constexpr char kCannotClose[] = "Setup couldn't close the zok.zok file !";
+inline constexpr char kStartFailure[] =
+    "The ZOK Setup was not able to initialize.\r\rPlease check if the zok.zok file is accessible and that "
+    "you're using the right Setup version.\r\rYou can download a complete ZOK package from "
+    "http://www.zok-monitor.example/download";
+inline constexpr char kSaveFailure[] =
+    "The ZOK Setup was not able to save your changes to the zok.zok file.\r\rPlease check if the zok.zok "
+    "file is accessible and that you're using the right Setup version.\r\rYou can download a complete ZOK "
+    "package from http://www.zok-monitor.example/download";
+
+}  // namespace faulttest
