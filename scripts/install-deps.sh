@@ -9,6 +9,7 @@ packages=(
   fonts-liberation                                  # metric-fitting dialog fonts
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
+  libx11-dev                                        # the start-up benchmark's window timer
 )
 
 missing=()

@@ -1,0 +1,102 @@
+// The yardstick for the program's start-up: the settings dialog's widgets built straight from its
+// form description, with the same Qt widget classes, places, captions, pictures and fonts, in a
+// plain window shown centred. No control model, no settings file, no handlers: what is left is
+// what Qt itself costs for this dialog. Design pixels are used as they are, so run it at 96 dpi.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "qt/DialogFonts.h"
+#include "qt/Pictures.h"
+#include "setup1/PagesDlgForm.h"
+
+namespace {
+
+using toolkit::ControlSpec;
+using toolkit::Kind;
+
+QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
+  const QString caption = QString::fromStdString(spec.caption);
+  switch (spec.kind) {
+    case Kind::Panel:
+      return new QWidget(parent);
+    case Kind::Notebook:
+      return new QTabWidget(parent);
+    case Kind::TabSheet: {
+      auto* page = new QWidget;
+      static_cast<QTabWidget*>(parent)->addTab(page, caption);
+      return page;
+    }
+    case Kind::GroupBox:
+      return new QGroupBox(caption, parent);
+    case Kind::Label: {
+      auto* label = new QLabel(caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case Kind::Edit:
+      return new QLineEdit(caption, parent);
+    case Kind::CheckBox:
+      return new QCheckBox(caption, parent);
+    case Kind::RadioButton:
+      return new QRadioButton(caption, parent);
+    case Kind::BitButton: {
+      auto* button = new QPushButton(qt::ButtonGlyph(spec.picture), caption, parent);
+      button->setIconSize(button->icon().availableSizes().value(0));
+      return button;
+    }
+    case Kind::ColorPanel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setAutoFillBackground(true);
+      return panel;
+    }
+    case Kind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setPixmap(qt::Picture(spec.picture));
+      return picture;
+    }
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.xpm")));
+  qt::InstallFontSubstitutes();
+
+  const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
+  QWidget window;
+  window.setWindowTitle(QString::fromStdString(form.caption));
+  window.setFixedSize(form.clientWidth, form.clientHeight);
+  window.setFont(qt::FontOf(form.font));
+
+  QHash<QString, QWidget*> byName;
+  for (const ControlSpec& spec : setup1::PagesDlgControlSpecs()) {
+    QWidget* parent = spec.parent.empty() ? &window : byName.value(QString::fromStdString(spec.parent));
+    QWidget* widget = CreateWidget(spec, parent);
+    if (!spec.font.family.empty()) widget->setFont(qt::FontOf(spec.font));
+    if (spec.kind == Kind::Label || spec.kind == Kind::Picture) {
+      widget->move(spec.bounds.left, spec.bounds.top);
+      widget->adjustSize();  // labels fit their caption, pictures their image
+    } else if (spec.kind != Kind::TabSheet) {
+      widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
+    }
+    byName.insert(QString::fromStdString(spec.name), widget);
+  }
+
+  window.move(window.screen()->availableGeometry().center() - window.rect().center());
+  window.show();
+  return QApplication::exec();
+}

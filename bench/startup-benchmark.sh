@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Start-up cost of the built program against a bare Qt window with the same widgets: the time from
+# exec to the first painted window and the peak resident memory, both as medians over RUNS
+# alternating pairs, after one warm-up run of each, in an X server and window manager of its own.
+# The program opens the sample settings file the build writes beside it; nothing is copied.
+#
+# Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 15; BUILD_DIR to build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-15}
+build=${BUILD_DIR:-build}
+readonly WINDOW_NAME='ZOK Setup v2.0'
+readonly TARGET_RATIO=1.2
+
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive whole number, not '$runs'" >&2; exit 2; }
+
+work=$(mktemp -d)
+started=()
+stop_all() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap stop_all EXIT
+
+fail() {
+  echo "startup-benchmark: $*" >&2
+  exit 1
+}
+
+# Polls a command for up to $1 tenths of a second.
+poll() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# --- the build: the one the run script makes, plus the two benchmark programs ---
+bash scripts/install-deps.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/build.log" 2>&1 \
+    || fail "configuring failed: $(tail -n 20 "$work/build.log")"
+fi
+cmake --build "$build" -j"$(nproc)" --target setup sample_settings bench_bare_dialog bench_wait_window \
+  >"$work/build.log" 2>&1 || fail "building failed: $(tail -n 20 "$work/build.log")"
+program=$build/setup
+bare=$build/bench/bench_bare_dialog
+measure=$build/bench/bench_wait_window
+[ -f "$build/zok.zok" ] || fail "no sample settings file at $build/zok.zok"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+sanitized=$(sed -n 's/^ZOK_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
+
+# --- an X server at 96 dpi on a free display, and a window manager ---
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+started+=($!)
+exec {display_fd}>&-
+poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+started+=($!)
+poll 100 wmctrl -m || fail "the window manager did not start"
+
+# One run of $2 (a program) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
+measure_into() {
+  local figures
+  figures=$("$measure" "$WINDOW_NAME" "$2" 2>"$work/last-run.log") \
+    || fail "measuring $2 failed: $(grep bench_wait_window "$work/last-run.log")"
+  awk '{ v[$1] = $2 } END { print v["painted_ms"], v["cpu_ms"], v["peak_rss_kib"] }' <<<"$figures" >>"$1"
+}
+
+measure_into /dev/null "$program"
+measure_into /dev/null "$bare"
+for ((run = 1; run <= runs; run++)); do
+  measure_into "$work/program" "$program"
+  measure_into "$work/bare" "$bare"
+  printf '\rrun %d of %d' "$run" "$runs" >&2
+done
+echo >&2
+
+# The medians of every column of file $1, on one line.
+medians() {
+  local column
+  for column in 1 2 3; do
+    sort -n -k"$column,$column" "$1" \
+      | awk -v c="$column" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  done | paste -sd' '
+}
+
+echo "build $build (${build_type:-no build type}, sanitizers ${sanitized:-OFF}), Qt on Xvfb at 96 dpi with openbox"
+{
+  medians "$work/program"
+  medians "$work/bare"
+} | awk -v runs="$runs" -v target="$TARGET_RATIO" '
+  NR == 1 { split($0, p) }
+  NR == 2 { split($0, b) }
+  function row(label, mine, theirs, scale, judged) {
+    printf "%-32s %7.1f %11.1f %7.2f  %s\n", label, mine / scale, theirs / scale, mine / theirs,
+           judged ? ((mine / theirs <= target) ? "ok" : "OVER") : "-"
+  }
+  END {
+    printf "%-32s %7s %11s %7s  %s\n", "medians of " runs " runs each", "setup", "bare dialog", "ratio",
+           sprintf("within %.2f", target)
+    row("start-up to first paint (ms)", p[1], b[1], 1, 1)
+    row("CPU time up to that paint (ms)", p[2], b[2], 1, 0)
+    row("peak resident memory (MiB)", p[3], b[3], 1024, 1)
+  }'

@@ -1,0 +1,70 @@
+#include "qt/AccessibleNames.h"
+
+#include <string_view>
+
+namespace qt {
+namespace {
+
+using toolkit::Control;
+using toolkit::Kind;
+
+// Labels size themselves to their caption, so a label is on a control's row when its top edge
+// lies within the control's height.
+bool OnRowOf(const Control& other, const Control& control) {
+  const int top = other.Spec().bounds.top;
+  const toolkit::Bounds& row = control.Spec().bounds;
+  return top >= row.top && top < row.top + row.height;
+}
+
+// The nearest label to the left on the control's row.
+const Control* RowLabel(const Control& control) {
+  if (control.Parent() == nullptr) return nullptr;
+  const Control* nearest = nullptr;
+  for (const Control* sibling : control.Parent()->Children()) {
+    if (sibling->GetKind() != Kind::Label || !OnRowOf(*sibling, control)) continue;
+    const int left = sibling->Spec().bounds.left;
+    if (left >= control.Spec().bounds.left) continue;
+    if (nearest == nullptr || left > nearest->Spec().bounds.left) nearest = sibling;
+  }
+  return nearest;
+}
+
+bool OnColourRow(const Control& control) {
+  if (control.Parent() == nullptr) return false;
+  for (const Control* sibling : control.Parent()->Children()) {
+    if (sibling->GetKind() == Kind::ColorPanel && OnRowOf(*sibling, control)) return true;
+  }
+  return false;
+}
+
+// "... and CPU usage is under :" reads as "and CPU usage is under".
+std::string Spoken(std::string_view caption) {
+  const auto first = caption.find_first_not_of(". ");
+  const auto last = caption.find_last_not_of(": ");
+  if (first == std::string_view::npos || last == std::string_view::npos || last < first) return {};
+  return std::string(caption.substr(first, last - first + 1));
+}
+
+std::string RowLabelName(const Control& control) {
+  const Control* label = RowLabel(control);
+  return label != nullptr ? Spoken(label->Text()) : std::string();
+}
+
+}  // namespace
+
+std::string AccessibleName(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::Edit:
+    case Kind::ColorPanel:
+      return RowLabelName(control);
+    case Kind::BitButton:
+      return OnColourRow(control) ? RowLabelName(control) : control.Text();
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+      return control.Text();
+    default:
+      return {};
+  }
+}
+
+}  // namespace qt

@@ -1,0 +1,57 @@
+#include "qt/QtHost.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QThread>
+#include <utility>
+
+#include "qt/ColorValue.h"
+#include "qt/OpenFileDialog.h"
+#include "qt/ProgramMessageBox.h"
+
+namespace qt {
+
+QtHost::QtHost(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+
+platform::BoxResult QtHost::ShowMessage(platform::BoxKind kind, const std::string& text) {
+  const platform::BoxResult result = ShowProgramMessage(kind, text, applicationTitle_);
+  ReactivateDialog();
+  return result;
+}
+
+bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+  const bool accepted = RunOpenFileDialog(dialog, window_);
+  ReactivateDialog();
+  return accepted;
+}
+
+bool QtHost::RunColorDialog(toolkit::ColorDialog& dialog) {
+  QColorDialog picker(ToQColor(dialog.color), window_);
+  picker.setOption(QColorDialog::DontUseNativeDialog);
+  const bool accepted = picker.exec() == QDialog::Accepted;
+  if (accepted) dialog.color = ToColorValue(picker.selectedColor());
+  ReactivateDialog();
+  return accepted;
+}
+
+void QtHost::EndEventLoop() {
+  eventLoopEndRequested_ = true;
+  // quit() would be refused while the window refuses to close; exit() ends the loop once the
+  // running handler has returned to it. With no loop running, exit() would instead make the next
+  // loop to start, a modal box's included, end at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void QtHost::EndProcess(int exitCode) {
+  processExitCode_ = exitCode;
+}
+
+void QtHost::SetHintHidePause(int /*milliseconds*/) {
+  // No control of the dialog has a tooltip, so there is nothing to time.
+}
+
+void QtHost::ReactivateDialog() {
+  if (window_ != nullptr && window_->isVisible()) window_->activateWindow();
+}
+
+}  // namespace qt

@@ -1,0 +1,79 @@
+#include "DialogWindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace qt_test {
+
+namespace fields = settings::fields;
+
+settings::SettingsRecord DialogWindowFixture::StoredRecord() {
+  settings::SettingsRecord record;
+  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::MemUpdate, 30);
+  record.Set(fields::CPUUpdate, 5);
+  record.Set(fields::MemFree, 1);
+  record.Set(fields::FreePhysLimit, 32 << 20);
+  record.Set(fields::CPULimit, 2147483647);
+  record.Set(fields::Delay, 300);
+  record.Set(fields::SoundMode, 1);
+  record.Set(fields::PhysSndLimit, 16 << 20);
+  record.Set(fields::VirtSndLimit, 64 << 20);
+  record.Set(fields::LogEnabled, 0);
+  record.Set(fields::TextColor, 0xFFFFFF);
+  return record;
+}
+
+void DialogWindowFixture::SetUp() {
+  ASSERT_TRUE(folder_.isValid());
+  QFile file(folder_.filePath(QStringLiteral("zok.zok")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const settings::SettingsRecord record = StoredRecord();
+  file.write(reinterpret_cast<const char*>(record.Bytes().data()),
+             static_cast<qint64>(record.Bytes().size()));
+  file.close();
+
+  files_ = std::make_unique<FolderFileAccess>(folder_.path().toStdString());
+  host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
+  storage_ = std::make_unique<settings::SettingsStorage>(*files_, *host_);
+  dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, launcher_);
+  ASSERT_FALSE(host_->ProcessExitCode().has_value());
+  view_ = std::make_unique<qt::FormView>(*dialog_);
+  host_->SetDialogWindow(view_.get());
+  view_->ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+  ASSERT_EQ(ModelFocus(), &Control("MemUpdEdit"));
+}
+
+void DialogWindowFixture::TearDown() {
+  view_.reset();
+  dialog_.reset();
+}
+
+int DialogWindowFixture::CurrentPage() const {
+  return static_cast<QTabWidget*>(Widget("PageControl"))->currentIndex();
+}
+
+void DialogWindowFixture::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : view_.get();
+  QTest::keyClick(target, key, modifiers);
+}
+
+void DialogWindowFixture::Type(const QString& text) {
+  QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : view_.get();
+  QTest::keyClicks(target, text);
+}
+
+void DialogWindowFixture::Click(const char* name) {
+  QTest::mouseClick(Widget(name), Qt::LeftButton);
+}
+
+void DialogWindowFixture::ClickTab(int index) {
+  QTabBar* tabs = static_cast<QTabWidget*>(Widget("PageControl"))->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
+
+}  // namespace qt_test

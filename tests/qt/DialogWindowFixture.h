@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "platform/CommandLauncher.h"
+#include "platform/PosixFileAccess.h"
+#include "platform/SystemInfo.h"
+#include "qt/FormView.h"
+#include "qt/QtHost.h"
+#include "settings/SettingsRecord.h"
+#include "settings/SettingsStorage.h"
+#include "setup1/TPagesDlg.h"
+
+namespace qt_test {
+
+// The settings dialog on its real window, over a settings file in a temporary folder, shown and
+// activated, with real message boxes. Input goes in as real key and mouse events.
+class DialogWindowFixture : public ::testing::Test {
+ public:
+  // Real input, sent where Qt has its focus.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Type(const QString& text);
+  void Click(const char* name);
+  void ClickTab(int index);
+
+ protected:
+  // The record the settings file holds: sensible values, except a CPU limit far longer than the
+  // three characters its edit lets the user type, and logging off.
+  static settings::SettingsRecord StoredRecord();
+
+  void SetUp() override;
+  void TearDown() override;
+
+  toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
+  QWidget* Widget(const char* name) const { return view_->WidgetOf(Control(name)); }
+  QLineEdit* Edit(const char* name) const { return static_cast<QLineEdit*>(Widget(name)); }
+  const toolkit::Control* ModelFocus() const { return dialog_->Focused(); }
+  int CurrentPage() const;
+
+  QTemporaryDir folder_;
+  std::unique_ptr<qt::QtHost> host_;
+  std::unique_ptr<qt::FormView> view_;
+  std::unique_ptr<setup1::TPagesDlg> dialog_;
+
+ private:
+  // The program's executable, as the storage sees it, lies in the temporary folder.
+  class FolderFileAccess : public platform::PosixFileAccess {
+   public:
+    explicit FolderFileAccess(std::string folder) : executable_(std::move(folder) + "/setup") {}
+    std::string ExecutablePath() override { return executable_; }
+
+   private:
+    std::string executable_;
+  };
+
+  class FixedSystem : public platform::SystemInfo {
+   public:
+    platform::MemoryStatus GlobalMemoryStatus() override { return {512u << 20, 1024u << 20}; }
+    char DecimalSeparator() override { return '.'; }
+  };
+
+  class NoLauncher : public platform::CommandLauncher {
+   public:
+    void Launch(const std::string&, const std::vector<std::string>&) override {}
+  };
+
+  std::unique_ptr<FolderFileAccess> files_;
+  FixedSystem system_;
+  NoLauncher launcher_;
+  std::unique_ptr<settings::SettingsStorage> storage_;
+};
+
+}  // namespace qt_test
