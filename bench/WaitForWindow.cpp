@@ -67,7 +67,7 @@ int IgnoreXError(Display*, XErrorEvent*) {
 
 class Child {
  public:
-  // Forks and execs; returns once the exec has succeeded. started() is the moment just before it.
+  // Forks and execs; returns once the exec has succeeded. Started() is the moment just before it.
   explicit Child(const std::vector<char*>& argv) {
     int status[2];
     if (pipe2(status, O_CLOEXEC) != 0) Fail(std::string("pipe: ") + std::strerror(errno));
@@ -280,8 +280,13 @@ void Measure(const Options& options) {
   if (display == nullptr) Fail("cannot open the X display; is DISPLAY set?");
   XSetErrorHandler(IgnoreXError);
   const std::string_view name = options.windowName;
-  if (FindViewableNamed(display, name))
-    Fail("a window named \"" + std::string(name) + "\" is already on the display");
+  // The window of a program ended just before may take a moment to go.
+  const Clock::time_point leftoverDeadline = Clock::now() + kGraceAfterTerm;
+  while (FindViewableNamed(display, name)) {
+    if (Clock::now() >= leftoverDeadline)
+      Fail("a window named \"" + std::string(name) + "\" is already on the display");
+    std::this_thread::sleep_for(kPollInterval);
+  }
 
   Child child(options.programArgv);
   const Clock::time_point deadline = child.Started() + options.timeout;

@@ -137,7 +137,7 @@ ended_with_zero() {
   ! running "$app" || fail "$1: the program did not end"
   local code=0
   wait "$app" || code=$?
-  [ "$code" -eq 0 ] || fail "$1: exit code $code"
+  [ "$code" -eq 0 ] || { cat "$dir/output.log" >&2; fail "$1: exit code $code"; }
 }
 
 expect_bytes() {
