@@ -15,31 +15,12 @@ readonly TARGET_RATIO=1.2
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive whole number, not '$runs'" >&2; exit 2; }
 
-work=$(mktemp -d)
-started=()
-stop_all() {
-  local pid
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap stop_all EXIT
-
 fail() {
   echo "startup-benchmark: $*" >&2
   exit 1
 }
-
-# Polls a command for up to $1 tenths of a second.
-poll() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=../scripts/x-session.sh
+source scripts/x-session.sh
 
 # --- the build: the one the run script makes, plus the two benchmark programs ---
 bash scripts/install-deps.sh
@@ -59,16 +40,7 @@ sanitized=$(sed -n 's/^ZOK_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
 # --- an X server at 96 dpi on a free display, and a window manager ---
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-started+=($!)
-exec {display_fd}>&-
-poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-poll 100 wmctrl -m || fail "the window manager did not start"
+start_x_session -screen 0 1280x1024x24 -dpi 96
 
 # One run of $2 (a program) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
 measure_into() {

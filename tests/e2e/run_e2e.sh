@@ -10,32 +10,14 @@ program=$1
 sample=$2
 shots=$3
 
-work=$(mktemp -d)
-started=()
-stop_all() {
-  local pid
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap stop_all EXIT
-
 fail() {
   echo "FAIL: $*" >&2
   timeout 10 import -window root "$shots/failure.png" 2>/dev/null || true
   exit 1
 }
 
-# Polls a command for up to $1 tenths of a second.
-poll() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=../../scripts/x-session.sh
+source "$(dirname "$0")/../../scripts/x-session.sh"
 
 for tool in Xvfb openbox xdotool wmctrl import cmp; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -50,15 +32,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 # --- an X server on a free display, and a window manager ---
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-started+=($!)
-exec {display_fd}>&-
-poll 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-poll 100 timeout 5 wmctrl -m || fail "the window manager did not start"
+start_x_session -screen 0 1024x768x24
 
 readonly MAIN_TITLE='ZOK Setup v2.0'
 # Client coordinates of the two bottom buttons (the bar starts at 269; buttons at 40 and 240, 140 by 25).

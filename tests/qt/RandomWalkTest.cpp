@@ -138,9 +138,7 @@ class RandomWalkTest : public DialogWindowFixture {
     for (std::size_t i = 0; i < kAnswersPerStep; ++i) {
       const std::uint32_t choice = random_();
       const bool cancel = i >= kFreeAnswersPerStep;
-      // Answered once it is the active window, as a user answers the window in front: the file
-      // dialog takes a typed name only with the focus in its field.
-      steps.push_back({[](QWidget& modal) { return modal.isActiveWindow(); },
+      steps.push_back({[](QWidget&) { return true; },
                        [this, choice, cancel, &log](QWidget& modal) { Answer(modal, choice, cancel, log); }});
     }
     return steps;
@@ -165,7 +163,7 @@ class RandomWalkTest : public DialogWindowFixture {
           answer = CloseWindow();
           break;
       }
-      log += " [box \"" + box->text().left(30).toStdString() + "\" answered " + std::to_string(choice % 4) + "]";
+      log += " [box \"" + box->text().simplified().left(40).toStdString() + "\" answered " + std::to_string(choice % 4) + "]";
       AnswerBox(answer).act(modal);
     } else if (auto* picker = qobject_cast<QFileDialog*>(&modal)) {
       const qsizetype pick = static_cast<qsizetype>(choice % (pickablePaths_.size() + 2));
@@ -176,10 +174,9 @@ class RandomWalkTest : public DialogWindowFixture {
       }
       ++reached_.filesChosen;
       log += " [file " + pickablePaths_.at(pick).right(20).toStdString() + "]";
-      // Typed with the focus in the name field, or the file the dialog offered would stay chosen.
-      QLineEdit* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      name->setFocus();
-      name->setText(pickablePaths_.at(pick));
+      // Selected rather than typed: a typed name replaces the file the dialog offered only while its
+      // field has the focus, which an offscreen dialog need not have.
+      picker->selectFile(pickablePaths_.at(pick));
       QMetaObject::invokeMethod(picker, "accept");
     } else if (auto* colours = qobject_cast<QColorDialog*>(&modal)) {
       if (cancel || choice % 3 == 0) {
