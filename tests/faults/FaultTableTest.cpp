@@ -13,6 +13,8 @@
 #include "SettingsFileImage.h"
 
 namespace faulttest {
+
+using namespace programtexts;
 namespace {
 
 using faulttest::PrintTo;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProgramTexts.h"
 #include "platform/CommandLauncher.h"
 #include "platform/FileAccess.h"
 #include "platform/MessageBoxPort.h"
@@ -27,22 +28,7 @@ namespace dialogtest {
 
 inline constexpr std::int32_t MiB = 1048576;
 
-// The program's own texts, written out here so that a changed word in the code shows.
-inline constexpr char kNotANumber[] = "The value you have typed doesn't seem to be a valid number !";
-inline constexpr char kNotPositive[] =
-    "The value you have typed doesn't seem to be a positive valid number !";
-inline constexpr char kPathTooLong[] =
-    "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
-    "shorter path.";
-inline constexpr char kCannotClose[] = "Setup couldn't close the zok.zok file !";
-inline constexpr char kStartFailure[] =
-    "The ZOK Setup was not able to initialize.\r\rPlease check if the zok.zok file is accessible and that "
-    "you're using the right Setup version.\r\rYou can download a complete ZOK package from "
-    "http://www.zok-monitor.example/download";
-inline constexpr char kSaveFailure[] =
-    "The ZOK Setup was not able to save your changes to the zok.zok file.\r\rPlease check if the zok.zok "
-    "file is accessible and that you're using the right Setup version.\r\rYou can download a complete ZOK "
-    "package from http://www.zok-monitor.example/download";
+using namespace programtexts;
 
 // Named test cases print their name when a case fails (bring it in with a using-declaration).
 template <class Case>

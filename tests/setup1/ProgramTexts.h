@@ -1,12 +1,18 @@
 #pragma once
 
 // The program's own texts, written out here so that a changed word in the code shows.
-namespace faulttest {
+namespace programtexts {
 
 inline constexpr char kCannotFind[] = "Setup couldn't find the zok.zok file !";
 inline constexpr char kReadError[] = "Read error while reading the zok.zok file !";
 inline constexpr char kCannotOpen[] = "Setup couldn't open the zok.zok file !";
 inline constexpr char kWriteError[] = "ZOK Setup is unable to write the zok.zok file !";
+inline constexpr char kNotANumber[] = "The value you have typed doesn't seem to be a valid number !";
+inline constexpr char kNotPositive[] =
+    "The value you have typed doesn't seem to be a positive valid number !";
+inline constexpr char kPathTooLong[] =
+    "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
+    "shorter path.";
 inline constexpr char kCannotClose[] = "Setup couldn't close the zok.zok file !";
 inline constexpr char kStartFailure[] =
     "The ZOK Setup was not able to initialize.\r\rPlease check if the zok.zok file is accessible and that "
@@ -17,4 +23,4 @@ inline constexpr char kSaveFailure[] =
     "file is accessible and that you're using the right Setup version.\r\rYou can download a complete ZOK "
     "package from http://www.zok-monitor.example/download";
 
-}  // namespace faulttest
+}  // namespace programtexts
