@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config libgtest-dev           # build and unit tests
   qt6-base-dev                                      # the window
-  clang libclang-rt-14-dev                          # fuzzers
+  clang libclang-rt-14-dev clang-format             # fuzzers, layout check
   fonts-liberation                                  # metric-fitting dialog fonts
+  locales                                           # a decimal-comma locale for the tests
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
   libx11-dev                                        # the start-up benchmark's window timer

@@ -2,8 +2,11 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/LinuxSystemInfo.h"
 
 namespace {
@@ -67,14 +70,25 @@ TEST_F(NumericLocaleTest, PlainLocaleUsesAFullStop) {
   EXPECT_EQ(platform::LinuxSystemInfo().DecimalSeparator(), '.');
 }
 
-TEST_F(NumericLocaleTest, FollowsTheLocaleSetByTheProgram) {
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      EXPECT_EQ(platform::LinuxSystemInfo().DecimalSeparator(), ',') << name;
-      return;
-    }
+// A German locale compiled into a scratch folder, for machines that have none installed.
+class CompiledGermanLocale {
+ public:
+  CompiledGermanLocale() {
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir_ / "de_DE.UTF-8" + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0) setenv("LOCPATH", dir_.Path().c_str(), 1);
   }
-  GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ~CompiledGermanLocale() { unsetenv("LOCPATH"); }
+
+ private:
+  testsupport::TempDir dir_;
+};
+
+TEST_F(NumericLocaleTest, FollowsTheLocaleSetByTheProgram) {
+  const char* name = "de_DE.UTF-8";
+  std::optional<CompiledGermanLocale> compiled;
+  if (std::setlocale(LC_NUMERIC, name) == nullptr) compiled.emplace();
+  if (std::setlocale(LC_NUMERIC, name) == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
+  EXPECT_EQ(platform::LinuxSystemInfo().DecimalSeparator(), ',');
 }
 
 }  // namespace
