@@ -3,8 +3,8 @@
 // the focus on the model's control and never on a hidden page or a disabled widget, the page, the
 // check marks, the enabled states and the texts. It ends with "Save and Quit" in the running loop.
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -34,7 +35,7 @@ namespace {
 
 using toolkit::Kind;
 
-constexpr int kSteps = 3000;
+constexpr int kSteps = 6000;
 constexpr std::uint32_t kSeed = 20240612;
 constexpr std::uint32_t MiB = 1u << 20;
 // Bytes after the record that no save may touch.
@@ -88,12 +89,12 @@ class RandomWalkTest : public DialogWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    WriteSettingsFile();
-    MakePickableFiles();
-    files_ = std::make_unique<FilesBesideTheProgram>(folder_.path().toStdString());
+    ASSERT_NO_FATAL_FAILURE(WriteSettingsFile());
+    ASSERT_NO_FATAL_FAILURE(MakePickableFiles());
+    settingsFiles_ = std::make_unique<FilesBesideTheProgram>(folder_.path().toStdString());
     host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
-    storage_ = std::make_unique<settings::SettingsStorage>(*files_, *host_);
-    dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, launcher_);
+    settingsStorage_ = std::make_unique<settings::SettingsStorage>(*settingsFiles_, *host_);
+    dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *settingsStorage_, walkSystem_, countingLauncher_);
     ASSERT_FALSE(host_->ProcessExitCode().has_value());
     view_ = std::make_unique<qt::FormView>(*dialog_);
     host_->SetDialogWindow(view_.get());
@@ -151,7 +152,8 @@ class RandomWalkTest : public DialogWindowFixture {
       BoxAnswer answer;
       switch (choice % 4) {
         case 0:
-          answer = {BoxAnswer::By::Click, buttons.at(static_cast<qsizetype>(choice / 4 % buttons.size()))->text(), 0};
+          answer = {BoxAnswer::By::Click,
+                    buttons.at(static_cast<qsizetype>(choice / 4 % buttons.size()))->text(), 0};
           break;
         case 1:
           answer = PressKey(Qt::Key_Return);
@@ -163,7 +165,8 @@ class RandomWalkTest : public DialogWindowFixture {
           answer = CloseWindow();
           break;
       }
-      log += " [box \"" + box->text().simplified().left(40).toStdString() + "\" answered " + std::to_string(choice % 4) + "]";
+      log += " [box \"" + box->text().simplified().left(40).toStdString() + "\" answered " +
+             std::to_string(choice % 4) + "]";
       AnswerBox(answer).act(modal);
     } else if (auto* picker = qobject_cast<QFileDialog*>(&modal)) {
       const qsizetype pick = static_cast<qsizetype>(choice % (pickablePaths_.size() + 2));
@@ -174,9 +177,10 @@ class RandomWalkTest : public DialogWindowFixture {
       }
       ++reached_.filesChosen;
       log += " [file " + pickablePaths_.at(pick).right(20).toStdString() + "]";
-      // Selected rather than typed: a typed name replaces the file the dialog offered only while its
-      // field has the focus, which an offscreen dialog need not have.
-      picker->selectFile(pickablePaths_.at(pick));
+      // Typed into the name field. Clicking into the field would drop the file the dialog offered from
+      // the selection; without that click the offered file, once listed, would win over the name.
+      picker->findChild<QListView*>(QStringLiteral("listView"))->selectionModel()->clear();
+      picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pickablePaths_.at(pick));
       QMetaObject::invokeMethod(picker, "accept");
     } else if (auto* colours = qobject_cast<QColorDialog*>(&modal)) {
       if (cancel || choice % 3 == 0) {
@@ -207,7 +211,9 @@ class RandomWalkTest : public DialogWindowFixture {
 
   // --- the user's actions ---
 
-  std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+  std::size_t Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
 
   // The two ways out end the event loop, so the walk keeps away from them until its end.
   bool OnAWayOut(const toolkit::Control* control) const {
@@ -220,10 +226,10 @@ class RandomWalkTest : public DialogWindowFixture {
             area.top() + 1 + static_cast<int>(Pick(static_cast<std::size_t>(area.height() - 2)))};
   }
 
-  std::string RandomText(const char* alphabet, std::size_t longest) {
-    const std::string letters(alphabet);
-    std::string text;
-    for (std::size_t n = 1 + Pick(longest); n > 0; --n) text += letters[Pick(letters.size())];
+  QString RandomText(const QString& alphabet, std::size_t longest) {
+    QString text;
+    for (std::size_t n = 1 + Pick(longest); n > 0; --n)
+      text += alphabet.at(static_cast<qsizetype>(Pick(static_cast<std::size_t>(alphabet.size()))));
     return text;
   }
 
@@ -235,7 +241,8 @@ class RandomWalkTest : public DialogWindowFixture {
     if (kind < 30) {
       std::vector<const toolkit::Control*> shown;
       for (const auto& control : dialog_->Controls()) {
-        if (view_->WidgetOf(*control)->isVisible() && !OnAWayOut(control.get())) shown.push_back(control.get());
+        if (view_->WidgetOf(*control)->isVisible() && !OnAWayOut(control.get()))
+          shown.push_back(control.get());
       }
       const toolkit::Control& target = *shown[Pick(shown.size())];
       QWidget* widget = view_->WidgetOf(target);
@@ -262,6 +269,7 @@ class RandomWalkTest : public DialogWindowFixture {
         Qt::KeyboardModifiers modifiers;
         bool presses;  // presses the focused button
       };
+      // Tab and Enter twice: the keys a user of this dialog presses most.
       static const std::array<Stroke, 18> strokes{{
           {"Tab", Qt::Key_Tab, Qt::NoModifier, false},
           {"Tab", Qt::Key_Tab, Qt::NoModifier, false},
@@ -295,13 +303,14 @@ class RandomWalkTest : public DialogWindowFixture {
       Press(Qt::Key_A, Qt::ControlModifier);
       Type(QString::fromLatin1(number));
     } else if (kind < 95) {
-      std::string text = RandomText("0123456789012345678901234567890123456789abxE$- +", 6);
-      if (onAWayOut) std::erase(text, ' ');  // a space outside an edit presses the focused button
-      action << "type '" << text << "'";
-      Type(QString::fromStdString(text));
+      // Mostly digits, appended to whatever the field holds.
+      QString text = RandomText(QStringLiteral("0123456789012345678901234567890123456789abxE$- +"), 6);
+      if (onAWayOut) text.remove(QLatin1Char(' '));  // a space outside an edit presses the focused button
+      action << "type '" << text.toStdString() << "'";
+      Type(text);
     } else if (kind < 99) {
       // A paste is not typing: it may be long and bring characters of more than one byte.
-      const QString text = QString::fromUtf8(RandomText("0123456789$-x \xC3\xA9", 14));
+      const QString text = RandomText(QString::fromUtf8("0123456789$-x \xC3\xA9"), 14);
       action << "paste '" << text.toStdString() << "'";
       QGuiApplication::clipboard()->setText(text);
       Press(Qt::Key_V, Qt::ControlModifier);
@@ -338,8 +347,8 @@ class RandomWalkTest : public DialogWindowFixture {
     EXPECT_TRUE(dialog_->CanFocus(*focused)) << "the model's focus is on " << focused->Name();
     QWidget* qtFocus = QApplication::focusWidget();
     ASSERT_NE(qtFocus, nullptr);
-    EXPECT_EQ(qtFocus, QtFocusOf(*focused))
-        << "Qt's focus is on " << qtFocus->objectName().toStdString() << ", the model's on " << focused->Name();
+    EXPECT_EQ(qtFocus, QtFocusOf(*focused)) << "Qt's focus is on " << qtFocus->objectName().toStdString()
+                                            << ", the model's on " << focused->Name();
     EXPECT_TRUE(qtFocus->isVisible() && qtFocus->isEnabled()) << qtFocus->objectName().toStdString();
 
     const toolkit::Control& notebook = Control("PageControl");
@@ -366,13 +375,27 @@ class RandomWalkTest : public DialogWindowFixture {
           break;
         case Kind::ColorPanel:
           if (control.Color()) {
-            EXPECT_EQ(widget->palette().color(QPalette::Window), qt::ToQColor(*control.Color())) << control.Name();
+            EXPECT_EQ(widget->palette().color(QPalette::Window), qt::ToQColor(*control.Color()))
+                << control.Name();
           }
           break;
         default:
           break;
       }
     }
+  }
+
+  // How many of the numbers typed into edits differ from the file's.
+  int TypedNumbersStored() const {
+    namespace fields = settings::fields;
+    const settings::SettingsRecord stored = StoredRecord();
+    int changed = 0;
+    for (settings::Int32Field field :
+         {fields::MemUpdate, fields::CPUUpdate, fields::FreePhysLimit, fields::CPULimit, fields::Delay,
+          fields::PhysSndLimit, fields::VirtSndLimit}) {
+      if (settingsStorage_->Record().Get(field) != stored.Get(field)) ++changed;
+    }
+    return changed;
   }
 
   // --- the end ---
@@ -405,10 +428,10 @@ class RandomWalkTest : public DialogWindowFixture {
   std::mt19937 random_{kSeed};
   Reached reached_;
   QStringList pickablePaths_;
-  std::unique_ptr<FilesBesideTheProgram> files_;
-  WalkSystem system_;
-  CountingLauncher launcher_{reached_.launches};
-  std::unique_ptr<settings::SettingsStorage> storage_;
+  std::unique_ptr<FilesBesideTheProgram> settingsFiles_;
+  WalkSystem walkSystem_;
+  CountingLauncher countingLauncher_{reached_.launches};
+  std::unique_ptr<settings::SettingsStorage> settingsStorage_;
 };
 
 TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
@@ -434,10 +457,11 @@ TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
     SCOPED_TRACE("seed " + std::to_string(kSeed) + ", last steps:" + trail);
     ExpectViewFollowsModel();
   }
-  ASSERT_FALSE(HasFailure());
+  if (HasFailure()) return;
 
   // A walk that never left one refused entry would prove little.
   EXPECT_EQ(reached_.pages, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_GT(TypedNumbersStored(), 0);
   EXPECT_GT(reached_.boxes, 0);
   EXPECT_GT(reached_.filesChosen, 0);
   EXPECT_GT(reached_.coloursChosen, 0);
@@ -447,7 +471,7 @@ TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
   QFile file(SettingsPath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray saved = file.readAll();
-  const settings::SettingsRecord::Image& record = storage_->Record().Bytes();
+  const settings::SettingsRecord::Image& record = settingsStorage_->Record().Bytes();
   ASSERT_EQ(saved.size(), static_cast<qsizetype>(record.size()) + kBytesAfterRecord);
   EXPECT_EQ(saved.left(static_cast<qsizetype>(record.size())),
             QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
