@@ -24,9 +24,9 @@ namespace {
 using toolkit::ControlSpec;
 using toolkit::Kind;
 
-QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = QString::fromStdString(spec.caption);
-  switch (spec.kind) {
+QWidget* CreateWidget(const ControlSpec& description, QWidget* parent) {
+  const QString caption = QString::fromStdString(description.caption);
+  switch (description.kind) {
     case Kind::Panel:
       return new QWidget(parent);
     case Kind::Notebook:
@@ -50,7 +50,7 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     case Kind::RadioButton:
       return new QRadioButton(caption, parent);
     case Kind::BitButton: {
-      auto* button = new QPushButton(qt::ButtonGlyph(spec.picture), caption, parent);
+      auto* button = new QPushButton(qt::ButtonGlyph(description.picture), caption, parent);
       button->setIconSize(button->icon().availableSizes().value(0));
       return button;
     }
@@ -62,7 +62,7 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case Kind::Picture: {
       auto* picture = new QLabel(parent);
-      picture->setPixmap(qt::Picture(spec.picture));
+      picture->setPixmap(qt::Picture(description.picture));
       return picture;
     }
   }
@@ -83,17 +83,19 @@ int main(int argc, char* argv[]) {
   window.setFont(qt::FontOf(form.font));
 
   QHash<QString, QWidget*> byName;
-  for (const ControlSpec& spec : setup1::PagesDlgControlSpecs()) {
-    QWidget* parent = spec.parent.empty() ? &window : byName.value(QString::fromStdString(spec.parent));
-    QWidget* widget = CreateWidget(spec, parent);
-    if (!spec.font.family.empty()) widget->setFont(qt::FontOf(spec.font));
-    if (spec.kind == Kind::Label || spec.kind == Kind::Picture) {
-      widget->move(spec.bounds.left, spec.bounds.top);
+  for (const ControlSpec& description : setup1::PagesDlgControlSpecs()) {
+    QWidget* parent =
+        description.parent.empty() ? &window : byName.value(QString::fromStdString(description.parent));
+    QWidget* widget = CreateWidget(description, parent);
+    if (!description.font.family.empty()) widget->setFont(qt::FontOf(description.font));
+    if (description.kind == Kind::Label || description.kind == Kind::Picture) {
+      widget->move(description.bounds.left, description.bounds.top);
       widget->adjustSize();  // labels fit their caption, pictures their image
-    } else if (spec.kind != Kind::TabSheet) {
-      widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
+    } else if (description.kind != Kind::TabSheet) {
+      widget->setGeometry(description.bounds.left, description.bounds.top, description.bounds.width,
+                          description.bounds.height);
     }
-    byName.insert(QString::fromStdString(spec.name), widget);
+    byName.insert(QString::fromStdString(description.name), widget);
   }
 
   window.move(window.screen()->availableGeometry().center() - window.rect().center());

@@ -11,8 +11,8 @@ using toolkit::Kind;
 // Labels size themselves to their caption, so a label is on a control's row when its top edge
 // lies within the control's height.
 bool OnRowOf(const Control& other, const Control& control) {
-  const int top = other.Spec().bounds.top;
-  const toolkit::Bounds& row = control.Spec().bounds;
+  const int top = other.Description().bounds.top;
+  const toolkit::Bounds& row = control.Description().bounds;
   return top >= row.top && top < row.top + row.height;
 }
 
@@ -22,9 +22,9 @@ const Control* RowLabel(const Control& control) {
   const Control* nearest = nullptr;
   for (const Control* sibling : control.Parent()->Children()) {
     if (sibling->GetKind() != Kind::Label || !OnRowOf(*sibling, control)) continue;
-    const int left = sibling->Spec().bounds.left;
-    if (left >= control.Spec().bounds.left) continue;
-    if (nearest == nullptr || left > nearest->Spec().bounds.left) nearest = sibling;
+    const int left = sibling->Description().bounds.left;
+    if (left >= control.Description().bounds.left) continue;
+    if (nearest == nullptr || left > nearest->Description().bounds.left) nearest = sibling;
   }
   return nearest;
 }

@@ -17,9 +17,11 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitution(QString::fromLatin1(kDesignSans), QStringLiteral("Liberation Sans"));
 }
 
-QFont FontOf(const toolkit::FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.family), spec.pointSize, spec.bold ? QFont::Bold : QFont::Normal);
-  if (spec.family == kDesignSans) font.setLetterSpacing(QFont::PercentageSpacing, kSubstituteSpacingPercent);
+QFont FontOf(const toolkit::FontSpec& description) {
+  QFont font(QString::fromStdString(description.family), description.pointSize,
+             description.bold ? QFont::Bold : QFont::Normal);
+  if (description.family == kDesignSans)
+    font.setLetterSpacing(QFont::PercentageSpacing, kSubstituteSpacingPercent);
   return font;
 }
 

@@ -11,6 +11,6 @@ namespace qt {
 void InstallFontSubstitutes();
 
 // The font a control's description asks for.
-QFont FontOf(const toolkit::FontSpec& spec);
+QFont FontOf(const toolkit::FontSpec& description);
 
 }  // namespace qt

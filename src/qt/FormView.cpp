@@ -58,14 +58,14 @@ bool IsEdit(const Control* control) {
 
 FormView::FormView(toolkit::Form& form) : form_(form) {
   InstallFontSubstitutes();
-  const toolkit::FormSpec& spec = form.Spec();
+  const toolkit::FormSpec& description = form.Description();
   if (const QScreen* shownOn = screen()) scale_ = shownOn->logicalDotsPerInchY() / kDesignDpi;
 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(FromModel(spec.caption));
-  setFixedSize(Scaled({0, 0, spec.clientWidth, spec.clientHeight}).size());
-  if (!spec.font.family.empty()) setFont(FontOf(spec.font));
+  setWindowTitle(FromModel(description.caption));
+  setFixedSize(Scaled({0, 0, description.clientWidth, description.clientHeight}).size());
+  if (!description.font.family.empty()) setFont(FontOf(description.font));
 
   for (const auto& control : form.Controls()) CreateWidget(*control);
   setFocusPolicy(Qt::NoFocus);
@@ -114,7 +114,7 @@ QRect FormView::Scaled(const toolkit::Bounds& bounds) const {
 // --- building ---
 
 void FormView::CreateWidget(Control& control) {
-  const toolkit::ControlSpec& spec = control.Spec();
+  const toolkit::ControlSpec& description = control.Description();
   QWidget* parent = control.Parent() != nullptr ? WidgetOf(*control.Parent()) : this;
   QWidget* widget = nullptr;
   switch (control.GetKind()) {
@@ -141,7 +141,7 @@ void FormView::CreateWidget(Control& control) {
       auto* edit = new QLineEdit(parent);
       edit->setAcceptDrops(false);  // a drop would change a field the focus is not in
       auto* validator =
-          new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(spec.maxLength, 0)));
+          new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(description.maxLength, 0)));
       edit->setValidator(validator);
       validators_[&control] = validator;
       connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
@@ -167,7 +167,7 @@ void FormView::CreateWidget(Control& control) {
     case Kind::BitButton: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      const QIcon glyph = ButtonGlyph(spec.picture);
+      const QIcon glyph = ButtonGlyph(description.picture);
       if (!glyph.isNull()) {
         button->setIcon(glyph);
         const QSize size = glyph.availableSizes().value(0);
@@ -186,7 +186,7 @@ void FormView::CreateWidget(Control& control) {
     }
     case Kind::Picture: {
       auto* picture = new QLabel(parent);
-      const QPixmap pixmap = Picture(spec.picture);
+      const QPixmap pixmap = Picture(description.picture);
       picture->setPixmap(pixmap);
       picture->setScaledContents(true);
       widget = picture;
@@ -194,12 +194,13 @@ void FormView::CreateWidget(Control& control) {
     }
   }
 
-  if (!spec.font.family.empty()) widget->setFont(FontOf(spec.font));
+  if (!description.font.family.empty()) widget->setFont(FontOf(description.font));
   if (control.GetKind() == Kind::Picture && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
     const QSize size = static_cast<QLabel*>(widget)->pixmap().size();  // sized to its picture
-    widget->setGeometry(Scaled({spec.bounds.left, spec.bounds.top, size.width(), size.height()}));
+    widget->setGeometry(
+        Scaled({description.bounds.left, description.bounds.top, size.width(), size.height()}));
   } else if (control.GetKind() != Kind::TabSheet) {
-    widget->setGeometry(Scaled(spec.bounds));  // a label's size follows its caption later
+    widget->setGeometry(Scaled(description.bounds));  // a label's size follows its caption later
   }
   if (const std::string name = AccessibleName(control); !name.empty())
     widget->setAccessibleName(FromModel(name));

@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-Control::Control(ControlSpec spec, Control* parent)
-    : spec_(std::move(spec)), parent_(parent), text_(spec_.caption) {}
+Control::Control(ControlSpec description, Control* parent)
+    : spec_(std::move(description)), parent_(parent), text_(spec_.caption) {}
 
 bool Control::Contains(const Control& other) const {
   for (const Control* c = &other; c != nullptr; c = c->parent_) {

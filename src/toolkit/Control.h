@@ -62,9 +62,9 @@ struct Events {
 
 class Control {
  public:
-  Control(ControlSpec spec, Control* parent);
+  Control(ControlSpec description, Control* parent);
 
-  const ControlSpec& Spec() const { return spec_; }
+  const ControlSpec& Description() const { return spec_; }
   const std::string& Name() const { return spec_.name; }
   Kind GetKind() const { return spec_.kind; }
   Control* Parent() const { return parent_; }

@@ -19,7 +19,7 @@ bool IsPressable(Kind kind) {
 std::vector<Control*> InTabOrder(const std::vector<Control*>& children) {
   std::vector<Control*> ordered = children;
   std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
-    return a->Spec().tabOrder < b->Spec().tabOrder;
+    return a->Description().tabOrder < b->Description().tabOrder;
   });
   return ordered;
 }
@@ -33,18 +33,18 @@ void PreOrder(const std::vector<Control*>& children, std::vector<Control*>& out)
 
 }  // namespace
 
-Form::Form(FormSpec spec, Host& host) : spec_(std::move(spec)), host_(host) {}
+Form::Form(FormSpec description, Host& host) : spec_(std::move(description)), host_(host) {}
 
 Form::~Form() = default;
 
-Control& Form::Add(const ControlSpec& spec) {
-  Control* parent = spec.parent.empty() ? nullptr : &Find(spec.parent);
-  auto control = std::make_unique<Control>(spec, parent);
+Control& Form::Add(const ControlSpec& description) {
+  Control* parent = description.parent.empty() ? nullptr : &Find(description.parent);
+  auto control = std::make_unique<Control>(description, parent);
   Control& added = *control;
   controls_.push_back(std::move(control));
   if (parent != nullptr) {
     parent->children_.push_back(&added);
-    if (spec.kind == Kind::TabSheet && parent->activePage_ == nullptr) parent->activePage_ = &added;
+    if (description.kind == Kind::TabSheet && parent->activePage_ == nullptr) parent->activePage_ = &added;
   } else {
     topLevel_.push_back(&added);
   }
@@ -273,7 +273,7 @@ void Form::UserType(std::string_view characters) {
     if (character == '\b') {
       if (!text.empty()) text.pop_back();
     } else {
-      text = LimitTypedText(text, text + character, static_cast<std::size_t>(edit->Spec().maxLength));
+      text = LimitTypedText(text, text + character, static_cast<std::size_t>(edit->Description().maxLength));
     }
     SetText(*edit, std::move(text));
   }

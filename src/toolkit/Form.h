@@ -34,15 +34,15 @@ struct FormSpec {
 // act only through the User* entry points.
 class Form {
  public:
-  Form(FormSpec spec, Host& host);
+  Form(FormSpec description, Host& host);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  const FormSpec& Spec() const { return spec_; }
+  const FormSpec& Description() const { return spec_; }
   Host& GetHost() { return host_; }
 
-  Control& Add(const ControlSpec& spec);  // the parent must have been added before
+  Control& Add(const ControlSpec& description);  // the parent must have been added before
   Control& Find(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 

@@ -27,24 +27,24 @@ class QuietHost : public Host {
 class TestForm : public Form {
  public:
   explicit TestForm(Host& host) : Form(FormSpec{"Test", "Test", 200, 100, {}}, host) {
-    Add(Spec("Top", Kind::Panel, "", "", 0));
-    Add(Spec("Book", Kind::Notebook, "Top", "", 0));
-    Add(Spec("Page1", Kind::TabSheet, "Book", "One"));
-    Add(Spec("Page2", Kind::TabSheet, "Book", "Two"));
-    Add(Spec("Page3", Kind::TabSheet, "Book", "Three"));
-    Add(Spec("Box1", Kind::GroupBox, "Page1", "", 0));
-    Add(Spec("Label", Kind::Label, "Box1", "a label"));
-    Add(Spec("Edit2", Kind::Edit, "Box1", "", 1, 3));
-    Add(Spec("Edit1", Kind::Edit, "Box1", "", 0, 3));
-    Add(Spec("Check", Kind::CheckBox, "Box1", "check", 2));
-    Add(Spec("Box2", Kind::GroupBox, "Page2", "", 0));
-    Add(Spec("RadioA", Kind::RadioButton, "Box2", "a", 0));
-    Add(Spec("RadioB", Kind::RadioButton, "Box2", "b", 1));
-    Add(Spec("Swatch", Kind::ColorPanel, "Box2", "", 2));
-    Add(Spec("Button2", Kind::BitButton, "Box2", "b2", 3));
-    Add(Spec("Bottom", Kind::Panel, "", "", 1));
-    Add(Spec("Save", Kind::BitButton, "Bottom", "save", 0));
-    Add(Spec("Quit", Kind::BitButton, "Bottom", "quit", 1));
+    Add(Row("Top", Kind::Panel, "", "", 0));
+    Add(Row("Book", Kind::Notebook, "Top", "", 0));
+    Add(Row("Page1", Kind::TabSheet, "Book", "One"));
+    Add(Row("Page2", Kind::TabSheet, "Book", "Two"));
+    Add(Row("Page3", Kind::TabSheet, "Book", "Three"));
+    Add(Row("Box1", Kind::GroupBox, "Page1", "", 0));
+    Add(Row("Label", Kind::Label, "Box1", "a label"));
+    Add(Row("Edit2", Kind::Edit, "Box1", "", 1, 3));
+    Add(Row("Edit1", Kind::Edit, "Box1", "", 0, 3));
+    Add(Row("Check", Kind::CheckBox, "Box1", "check", 2));
+    Add(Row("Box2", Kind::GroupBox, "Page2", "", 0));
+    Add(Row("RadioA", Kind::RadioButton, "Box2", "a", 0));
+    Add(Row("RadioB", Kind::RadioButton, "Box2", "b", 1));
+    Add(Row("Swatch", Kind::ColorPanel, "Box2", "", 2));
+    Add(Row("Button2", Kind::BitButton, "Box2", "b2", 3));
+    Add(Row("Bottom", Kind::Panel, "", "", 1));
+    Add(Row("Save", Kind::BitButton, "Bottom", "save", 0));
+    Add(Row("Quit", Kind::BitButton, "Bottom", "quit", 1));
     for (const auto& control : Controls()) {
       Control* c = control.get();
       c->events.enter = [this, c] { log.push_back("enter:" + c->Name()); };
@@ -54,16 +54,16 @@ class TestForm : public Form {
     Find("Book").events.change = [this] { log.push_back("change:" + ActivePage(Find("Book")).Name()); };
   }
 
-  static ControlSpec Spec(std::string name, Kind kind, std::string parent, std::string caption,
-                          int tabOrder = -1, int maxLength = 0) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.parent = std::move(parent);
-    spec.caption = std::move(caption);
-    spec.tabOrder = tabOrder;
-    spec.maxLength = maxLength;
-    return spec;
+  static ControlSpec Row(std::string name, Kind kind, std::string parent, std::string caption,
+                         int tabOrder = -1, int maxLength = 0) {
+    ControlSpec description;
+    description.name = std::move(name);
+    description.kind = kind;
+    description.parent = std::move(parent);
+    description.caption = std::move(caption);
+    description.tabOrder = tabOrder;
+    description.maxLength = maxLength;
+    return description;
   }
 
   Control& operator[](const char* name) { return Find(name); }
