@@ -29,11 +29,12 @@ settings::SettingsRecord DialogWindowFixture::StoredRecord() {
 
 void DialogWindowFixture::SetUp() {
   ASSERT_TRUE(folder_.isValid());
-  QFile file(folder_.filePath(QStringLiteral("zok.zok")));
+  QFile file(SettingsPath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   const settings::SettingsRecord record = StoredRecord();
   file.write(reinterpret_cast<const char*>(record.Bytes().data()),
              static_cast<qint64>(record.Bytes().size()));
+  file.write(afterRecord_);
   file.close();
 
   files_ = std::make_unique<FolderFileAccess>(folder_.path().toStdString());

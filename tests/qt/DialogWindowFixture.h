@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
@@ -37,6 +38,15 @@ class DialogWindowFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  QString SettingsPath() const { return folder_.filePath(QStringLiteral("zok.zok")); }
+  const settings::SettingsRecord& Record() const { return storage_->Record(); }
+
+  // The machine, what the settings file holds after the record, and the home-page command's runs;
+  // a test may change the first two before SetUp.
+  platform::MemoryStatus memory_{512u << 20, 1024u << 20};
+  QByteArray afterRecord_;
+  int launches_ = 0;
+
   toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
   QWidget* Widget(const char* name) const { return view_->WidgetOf(Control(name)); }
   QLineEdit* Edit(const char* name) const { return static_cast<QLineEdit*>(Widget(name)); }
@@ -61,18 +71,26 @@ class DialogWindowFixture : public ::testing::Test {
 
   class FixedSystem : public platform::SystemInfo {
    public:
-    platform::MemoryStatus GlobalMemoryStatus() override { return {512u << 20, 1024u << 20}; }
+    explicit FixedSystem(const platform::MemoryStatus& memory) : memory_(memory) {}
+    platform::MemoryStatus GlobalMemoryStatus() override { return memory_; }
     char DecimalSeparator() override { return '.'; }
+
+   private:
+    const platform::MemoryStatus& memory_;
   };
 
-  class NoLauncher : public platform::CommandLauncher {
+  class CountingLauncher : public platform::CommandLauncher {
    public:
-    void Launch(const std::string&, const std::vector<std::string>&) override {}
+    explicit CountingLauncher(int& launches) : launches_(launches) {}
+    void Launch(const std::string&, const std::vector<std::string>&) override { ++launches_; }
+
+   private:
+    int& launches_;
   };
 
   std::unique_ptr<FolderFileAccess> files_;
-  FixedSystem system_;
-  NoLauncher launcher_;
+  FixedSystem system_{memory_};
+  CountingLauncher launcher_{launches_};
   std::unique_ptr<settings::SettingsStorage> storage_;
 };
 

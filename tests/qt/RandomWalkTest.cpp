@@ -54,33 +54,7 @@ struct Reached {
   int boxes = 0;
   int filesChosen = 0;
   int coloursChosen = 0;
-  int launches = 0;
   std::set<int> pages;
-};
-
-class CountingLauncher : public platform::CommandLauncher {
- public:
-  explicit CountingLauncher(int& launches) : launches_(launches) {}
-  void Launch(const std::string&, const std::vector<std::string>&) override { ++launches_; }
-
- private:
-  int& launches_;
-};
-
-// Half a gigabyte of memory and a page file larger than a memory entry can take.
-class WalkSystem : public platform::SystemInfo {
- public:
-  platform::MemoryStatus GlobalMemoryStatus() override { return {512 * MiB, 3000 * MiB}; }
-  char DecimalSeparator() override { return '.'; }
-};
-
-class FilesBesideTheProgram : public platform::PosixFileAccess {
- public:
-  explicit FilesBesideTheProgram(std::string folder) : executable_(std::move(folder) + "/setup") {}
-  std::string ExecutablePath() override { return executable_; }
-
- private:
-  std::string executable_;
 };
 
 // The window fixture's dialog, but over a storage the test reads back, so that the saved file can be
@@ -88,29 +62,12 @@ class FilesBesideTheProgram : public platform::PosixFileAccess {
 class RandomWalkTest : public DialogWindowFixture {
  protected:
   void SetUp() override {
+    // Half a gigabyte of memory and a page file larger than a memory entry can take.
+    memory_ = {512 * MiB, 3000 * MiB};
+    afterRecord_ = AfterRecord();
     ASSERT_TRUE(folder_.isValid());
-    ASSERT_NO_FATAL_FAILURE(WriteSettingsFile());
     ASSERT_NO_FATAL_FAILURE(MakePickableFiles());
-    settingsFiles_ = std::make_unique<FilesBesideTheProgram>(folder_.path().toStdString());
-    host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
-    settingsStorage_ = std::make_unique<settings::SettingsStorage>(*settingsFiles_, *host_);
-    dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *settingsStorage_, walkSystem_, countingLauncher_);
-    ASSERT_FALSE(host_->ProcessExitCode().has_value());
-    view_ = std::make_unique<qt::FormView>(*dialog_);
-    host_->SetDialogWindow(view_.get());
-    view_->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
-  }
-
-  QString SettingsPath() const { return folder_.filePath(QStringLiteral("zok.zok")); }
-
-  void WriteSettingsFile() {
-    QFile file(SettingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const settings::SettingsRecord record = StoredRecord();
-    file.write(reinterpret_cast<const char*>(record.Bytes().data()),
-               static_cast<qint64>(record.Bytes().size()));
-    file.write(AfterRecord());
+    DialogWindowFixture::SetUp();
   }
 
   static QByteArray AfterRecord() {
@@ -393,7 +350,7 @@ class RandomWalkTest : public DialogWindowFixture {
     for (settings::Int32Field field :
          {fields::MemUpdate, fields::CPUUpdate, fields::FreePhysLimit, fields::CPULimit, fields::Delay,
           fields::PhysSndLimit, fields::VirtSndLimit}) {
-      if (settingsStorage_->Record().Get(field) != stored.Get(field)) ++changed;
+      if (Record().Get(field) != stored.Get(field)) ++changed;
     }
     return changed;
   }
@@ -428,10 +385,6 @@ class RandomWalkTest : public DialogWindowFixture {
   std::mt19937 random_{kSeed};
   Reached reached_;
   QStringList pickablePaths_;
-  std::unique_ptr<FilesBesideTheProgram> settingsFiles_;
-  WalkSystem walkSystem_;
-  CountingLauncher countingLauncher_{reached_.launches};
-  std::unique_ptr<settings::SettingsStorage> settingsStorage_;
 };
 
 TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
@@ -465,13 +418,13 @@ TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
   EXPECT_GT(reached_.boxes, 0);
   EXPECT_GT(reached_.filesChosen, 0);
   EXPECT_GT(reached_.coloursChosen, 0);
-  EXPECT_GT(reached_.launches, 0);
+  EXPECT_GT(launches_, 0);
 
   SaveAndQuit();
   QFile file(SettingsPath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray saved = file.readAll();
-  const settings::SettingsRecord::Image& record = settingsStorage_->Record().Bytes();
+  const settings::SettingsRecord::Image& record = Record().Bytes();
   ASSERT_EQ(saved.size(), static_cast<qsizetype>(record.size()) + kBytesAfterRecord);
   EXPECT_EQ(saved.left(static_cast<qsizetype>(record.size())),
             QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
