@@ -17,7 +17,8 @@ namespace faulttest {
 using namespace programtexts;
 namespace {
 
-using faulttest::PrintTo;
+using testsupport::CaseName;
+using testsupport::PrintTo;
 using testsupport::ReadFile;
 using Bytes = std::vector<std::uint8_t>;
 using Transfer = testsupport::TestFileAccess::Transfer;

@@ -12,7 +12,8 @@
 namespace faulttest {
 namespace {
 
-using faulttest::PrintTo;
+using testsupport::CaseName;
+using testsupport::PrintTo;
 using Bytes = std::vector<std::uint8_t>;
 
 struct QuitCase {

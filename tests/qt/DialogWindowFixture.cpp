@@ -37,7 +37,8 @@ void DialogWindowFixture::SetUp() {
   file.write(afterRecord_);
   file.close();
 
-  files_ = std::make_unique<FolderFileAccess>(folder_.path().toStdString());
+  // The program's executable, as the storage sees it, lies in the temporary folder.
+  files_ = std::make_unique<testsupport::TestFileAccess>(folder_.path().toStdString() + "/setup");
   host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
   storage_ = std::make_unique<settings::SettingsStorage>(*files_, *host_);
   dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, launcher_);

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "TestFileAccess.h"
 #include "platform/CommandLauncher.h"
-#include "platform/PosixFileAccess.h"
 #include "platform/SystemInfo.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
@@ -59,16 +59,6 @@ class DialogWindowFixture : public ::testing::Test {
   std::unique_ptr<setup1::TPagesDlg> dialog_;
 
  private:
-  // The program's executable, as the storage sees it, lies in the temporary folder.
-  class FolderFileAccess : public platform::PosixFileAccess {
-   public:
-    explicit FolderFileAccess(std::string folder) : executable_(std::move(folder) + "/setup") {}
-    std::string ExecutablePath() override { return executable_; }
-
-   private:
-    std::string executable_;
-  };
-
   class FixedSystem : public platform::SystemInfo {
    public:
     explicit FixedSystem(const platform::MemoryStatus& memory) : memory_(memory) {}
@@ -88,7 +78,7 @@ class DialogWindowFixture : public ::testing::Test {
     int& launches_;
   };
 
-  std::unique_ptr<FolderFileAccess> files_;
+  std::unique_ptr<testsupport::TestFileAccess> files_;
   FixedSystem system_{memory_};
   CountingLauncher launcher_{launches_};
   std::unique_ptr<settings::SettingsStorage> storage_;

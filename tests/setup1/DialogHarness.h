@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "NamedCase.h"
 #include "ProgramTexts.h"
 #include "platform/CommandLauncher.h"
 #include "platform/FileAccess.h"
@@ -30,14 +31,7 @@ inline constexpr std::int32_t MiB = 1048576;
 
 using namespace programtexts;
 
-// Named test cases print their name when a case fails (bring it in with a using-declaration).
-template <class Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using testsupport::PrintTo;
 
 struct ShownBox {
   platform::BoxKind kind;
