@@ -155,16 +155,6 @@ bool Form::CanFocus(const Control& control) const {
   return IsVisible(control);
 }
 
-std::vector<Control*> Form::TabSequence() const {
-  std::vector<Control*> all;
-  PreOrder(topLevel_, all);
-  std::vector<Control*> stops;
-  for (Control* c : all) {
-    if (c->TakesTabStop() && CanFocus(*c)) stops.push_back(c);
-  }
-  return stops;
-}
-
 Control* Form::NextTabStop(bool forward) const {
   std::vector<Control*> all;
   PreOrder(topLevel_, all);

@@ -65,8 +65,6 @@ class Form {
 
   bool IsVisible(const Control& control) const;
   bool CanFocus(const Control& control) const;  // visible and enabled
-  // The enabled, visible tab stops in Tab order.
-  std::vector<Control*> TabSequence() const;
 
   // --- user-input entry points ---
   void UserActivate();               // the window was shown and is active; runs onActivate once
