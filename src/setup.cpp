@@ -5,9 +5,9 @@
 #include <clocale>
 
 #include "platform/ApplicationTitle.h"
-#include "platform/LinuxSystemInfo.h"
-#include "platform/PosixCommandLauncher.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/LinuxSystemInfo.h"
+#include "platform/posix/PosixCommandLauncher.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"

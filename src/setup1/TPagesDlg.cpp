@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "setup1/PagesDlgForm.h"
 
 namespace setup1 {
@@ -13,6 +13,12 @@ namespace {
 
 namespace fields = settings::fields;
 using platform::BoxKind;
+using rules::BytesToMB;
+using rules::DecimalText;
+using rules::MBToBytes;
+using rules::MinutesText;
+using rules::ParseInteger;
+using rules::TotalBytesToMB;
 using toolkit::Control;
 using toolkit::OpenOption;
 

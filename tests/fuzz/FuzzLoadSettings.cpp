@@ -14,7 +14,7 @@
 #include "FuzzCheck.h"
 #include "TempDir.h"
 #include "platform/MessageBoxPort.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "platform/LinuxSystemInfo.h"
+#include "platform/posix/LinuxSystemInfo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 
 namespace testsupport {
 

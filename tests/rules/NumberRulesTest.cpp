@@ -5,16 +5,16 @@
 #include <string>
 
 #include "PrintableText.h"
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 namespace {
 
-using setup1::BytesToMB;
-using setup1::DecimalText;
-using setup1::MBToBytes;
-using setup1::MinutesText;
-using setup1::ParseInteger;
-using setup1::TotalBytesToMB;
+using rules::BytesToMB;
+using rules::DecimalText;
+using rules::MBToBytes;
+using rules::MinutesText;
+using rules::ParseInteger;
+using rules::TotalBytesToMB;
 
 // ---- ParseInteger
 

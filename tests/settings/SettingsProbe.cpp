@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsStorage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <charconv>
 #include <limits>
@@ -6,7 +6,7 @@
 // Only integer arithmetic here: a binary fraction cannot hold 0.15 exactly, and the roundings
 // must treat exact halves exactly.
 
-namespace setup1 {
+namespace rules {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::uint32_t TotalBytesToMB(std::uint32_t bytes) {
   return static_cast<std::uint32_t>(RoundedMB(bytes));
 }
 
-}  // namespace setup1
+}  // namespace rules
