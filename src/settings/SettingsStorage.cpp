@@ -42,42 +42,41 @@ std::string SettingsStorage::SettingsPath() const {
   return executable.substr(0, executable.find_last_of('/') + 1) + SettingsFileName;
 }
 
-bool SettingsStorage::LoadSettings() {
-  const std::string path = SettingsPath();
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+StorageResult SettingsStorage::LoadSettings() {
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
   if (!file) {
     boxes_.ShowMessage(BoxKind::Error, CannotFindText);
-    return false;
+    return StorageResult::Failed;
   }
   const std::ptrdiff_t read = files_.ReadAtStart(*file, record_.Bytes());
   if (read != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
     boxes_.ShowMessage(BoxKind::Error, ReadErrorText);
     files_.Close(*file);  // the failure has been reported already
-    return false;
+    return StorageResult::Failed;
   }
-  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after reading it failed");
+  if (!files_.Close(*file)) return StorageResult::CloseFailed;
 
   // Checked only after closing, so that the file is not held open while the user decides.
   const std::int32_t version = record_.Get(fields::Version);
-  if (version == SupportedVersion) return true;
-  return boxes_.ShowMessage(BoxKind::Warning, VersionWarningText(version)) != BoxResult::No;
+  if (version == SupportedVersion) return StorageResult::Done;
+  const bool declined = boxes_.ShowMessage(BoxKind::Warning, VersionWarningText(version)) == BoxResult::No;
+  return declined ? StorageResult::Failed : StorageResult::Done;
 }
 
-bool SettingsStorage::SaveSettings() {
-  const std::string path = SettingsPath();
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+StorageResult SettingsStorage::SaveSettings() {
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
   if (!file) {
     boxes_.ShowMessage(BoxKind::Error, CannotOpenText);
-    return false;
+    return StorageResult::Failed;
   }
   const std::ptrdiff_t written = files_.WriteAtStart(*file, record_.Bytes());
   if (written != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
     boxes_.ShowMessage(BoxKind::Error, WriteErrorText);
     files_.Close(*file);  // the failure has been reported already
-    return false;
+    return StorageResult::Failed;
   }
-  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after writing it failed");
-  return true;
+  if (!files_.Close(*file)) return StorageResult::CloseFailed;
+  return StorageResult::Done;
 }
 
 }  // namespace settings

@@ -128,26 +128,13 @@ void TPagesDlg::ShowError(const std::string& text) {
   GetHost().ShowMessage(BoxKind::Error, text);
 }
 
-bool TPagesDlg::LoadOrReport() {
-  try {
-    return storage_.LoadSettings();
-  } catch (const settings::SettingsIOError&) {
-    ShowError(kCloseFailedText);
-    return false;
-  }
-}
-
-bool TPagesDlg::SaveOrReport() {
-  try {
-    return storage_.SaveSettings();
-  } catch (const settings::SettingsIOError&) {
-    ShowError(kCloseFailedText);
-    return false;
-  }
+bool TPagesDlg::ReportCloseFailure(settings::StorageResult result) {
+  if (result == settings::StorageResult::CloseFailed) ShowError(kCloseFailedText);
+  return result == settings::StorageResult::Done;
 }
 
 void TPagesDlg::FormCreate() {
-  if (!LoadOrReport()) {
+  if (!ReportCloseFailure(storage_.LoadSettings())) {
     ShowError(FailureText("The ZOK Setup was not able to initialize."));
     GetHost().EndProcess(0);
     return;
@@ -169,7 +156,7 @@ void TPagesDlg::FormClose(toolkit::CloseAction& action) {
 }
 
 void TPagesDlg::SaveBtnClick() {
-  if (!SaveOrReport())
+  if (!ReportCloseFailure(storage_.SaveSettings()))
     ShowError(FailureText("The ZOK Setup was not able to save your changes to the zok.zok file."));
   GetHost().EndEventLoop();
 }

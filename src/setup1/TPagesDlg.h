@@ -174,9 +174,9 @@ class TPagesDlg : public toolkit::Form {
   settings::SettingsRecord& Record() { return storage_.Record(); }
   void ShowError(const std::string& text);
 
-  // False after the failure has been reported, also when closing the file failed.
-  bool LoadOrReport();
-  bool SaveOrReport();
+  // Shows the error box of a failed close, which the storage leaves to its caller. True only when
+  // the load or save went through.
+  bool ReportCloseFailure(settings::StorageResult result);
 
   // The entry families; each handler passes only what sets its entry apart.
   std::optional<std::int32_t> ReadEntry(toolkit::Control& edit);

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FileAccessBeside files(directory / "setup");
   AnsweringBoxes boxes(warningAnswer);
   settings::SettingsStorage storage(files, boxes);
-  const bool loaded = storage.LoadSettings();
+  const bool loaded = storage.LoadSettings() == settings::StorageResult::Done;
   const auto result = [&] {
     return std::string(loaded ? "true" : "false") + " with " + Described(boxes.shown);
   };
