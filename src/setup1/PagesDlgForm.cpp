@@ -179,4 +179,8 @@ std::span<const toolkit::ControlSpec> PagesDlgControlSpecs() {
   return rows;
 }
 
+PagesDlgForm::PagesDlgForm(toolkit::Host& host) : Form(PagesDlgFormSpec(), host) {
+  for (const ControlSpec& row : PagesDlgControlSpecs()) Add(row);
+}
+
 }  // namespace setup1

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "rules/NumberRules.h"
-#include "setup1/PagesDlgForm.h"
 
 namespace setup1 {
 namespace {
@@ -52,14 +51,9 @@ std::string FailureText(const std::string& what) {
 
 }  // namespace
 
-TPagesDlg::ControlsAdded::ControlsAdded(toolkit::Form& form) {
-  for (const toolkit::ControlSpec& row : PagesDlgControlSpecs()) form.Add(row);
-}
-
 TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
                      platform::CommandLauncher& launcher)
-    : Form(PagesDlgFormSpec(), host),
-      controlsAdded_(*this),
+    : PagesDlgForm(host),
       storage_(storage),
       system_(system),
       launcher_(launcher) {

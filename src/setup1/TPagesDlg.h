@@ -10,6 +10,7 @@
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
+#include "setup1/PagesDlgForm.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
@@ -19,19 +20,11 @@ namespace setup1 {
 // The settings dialog: every control of its form description and every handler behind it.
 // Constructing it loads the settings (or ends the process through the host); the view then
 // activates it and feeds it the user's input.
-class TPagesDlg : public toolkit::Form {
+class TPagesDlg : public PagesDlgForm {
  public:
   TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
             platform::CommandLauncher& launcher);
 
- private:
-  // Adds every control of the form description. Declared before the control references so that
-  // each of them binds to a control that already exists.
-  struct ControlsAdded {
-    explicit ControlsAdded(toolkit::Form& form);
-  } controlsAdded_;
-
- public:
   toolkit::Control& Panel1{Find("Panel1")};
   toolkit::Control& PageControl{Find("PageControl")};
   toolkit::Control& TabSheet1{Find("TabSheet1")};
