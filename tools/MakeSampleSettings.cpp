@@ -16,7 +16,7 @@ namespace {
 settings::SettingsRecord DefaultRecord() {
   namespace f = settings::fields;
   settings::SettingsRecord record;
-  record.Set(f::Version, settings::SupportedVersion);
+  record.Set(f::Version, settings::kSupportedVersion);
   record.Set(f::CPUUpdate, 1);
   record.Set(f::MemUpdate, 2);
   record.Set(f::MemFree, 1);

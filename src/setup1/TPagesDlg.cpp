@@ -281,7 +281,7 @@ std::optional<std::string> TPagesDlg::PickFile(const std::string& title, std::se
   OpenDialog.filter = filter;
   const toolkit::OpenDialog before = OpenDialog;
   if (!GetHost().RunOpenDialog(OpenDialog)) return std::nullopt;
-  if (OpenDialog.fileName.size() > settings::MaxTextLength) {
+  if (OpenDialog.fileName.size() > settings::kMaxTextLength) {
     // A path the record cannot hold is refused like a cancel: the dialog keeps offering the last
     // path that was taken.
     OpenDialog = before;
@@ -389,37 +389,37 @@ void TPagesDlg::SetWAVFileBtnClick() {
 // --- Colors page ---
 
 void TPagesDlg::ColorsBoxEnter() {
-  for (const ColourRow& row : colourRows_) SetColor(row.panel, Record().Get(row.field));
+  for (const ColorRow& row : colorRows_) SetColor(row.panel, Record().Get(row.field));
   SetFocus(BackColorChange);
 }
 
-const TPagesDlg::ColourRow& TPagesDlg::RowOf(const Control& panel) const {
-  return *std::find_if(std::begin(colourRows_), std::end(colourRows_),
-                       [&panel](const ColourRow& row) { return &row.panel == &panel; });
+const TPagesDlg::ColorRow& TPagesDlg::RowOf(const Control& panel) const {
+  return *std::find_if(std::begin(colorRows_), std::end(colorRows_),
+                       [&panel](const ColorRow& row) { return &row.panel == &panel; });
 }
 
 // The dialog preselects the colour last confirmed in any row, not the row's own colour.
-void TPagesDlg::ChangeColour(const Control& panel) {
-  const ColourRow& row = RowOf(panel);
+void TPagesDlg::ChangeColor(const Control& panel) {
+  const ColorRow& row = RowOf(panel);
   if (!GetHost().RunColorDialog(ColorDialog1)) return;
   SetColor(row.panel, ColorDialog1.color);
   Record().Set(row.field, ColorDialog1.color);
 }
 
 void TPagesDlg::BackColorChangeClick() {
-  ChangeColour(BackColorPanel);
+  ChangeColor(BackColorPanel);
 }
 void TPagesDlg::TextColorChangeClick() {
-  ChangeColour(TextColorPanel);
+  ChangeColor(TextColorPanel);
 }
 void TPagesDlg::LowColorChangeClick() {
-  ChangeColour(LowColorPanel);
+  ChangeColor(LowColorPanel);
 }
 void TPagesDlg::MedColorChangeClick() {
-  ChangeColour(MedColorPanel);
+  ChangeColor(MedColorPanel);
 }
 void TPagesDlg::HighColorChangeClick() {
-  ChangeColour(HighColorPanel);
+  ChangeColor(HighColorPanel);
 }
 
 // --- About page ---

@@ -186,19 +186,19 @@ class TPagesDlg : public PagesDlgForm {
   void EnableAll(std::initializer_list<toolkit::Control*> controls, bool enabled);
   void RunSwitchTo(toolkit::Control& checkBox, bool on);
 
-  struct ColourRow {
+  struct ColorRow {
     toolkit::Control& panel;
-    settings::ColourField field;
+    settings::ColorField field;
   };
-  const ColourRow& RowOf(const toolkit::Control& panel) const;
-  void ChangeColour(const toolkit::Control& panel);
+  const ColorRow& RowOf(const toolkit::Control& panel) const;
+  void ChangeColor(const toolkit::Control& panel);
 
   settings::SettingsStorage& storage_;
   platform::SystemInfo& system_;
   platform::CommandLauncher& launcher_;
 
   // The five colour rows from top to bottom.
-  const ColourRow colourRows_[5] = {
+  const ColorRow colorRows_[5] = {
       {BackColorPanel, settings::fields::BackColor}, {TextColorPanel, settings::fields::TextColor},
       {LowColorPanel, settings::fields::LowColor},   {MedColorPanel, settings::fields::MedColor},
       {HighColorPanel, settings::fields::HighColor},

@@ -24,10 +24,10 @@ using testsupport::TestFileAccess;
 using testsupport::WriteFile;
 namespace fields = settings::fields;
 
-const ShownBox CannotFind{BoxKind::Error, "Setup couldn't find the zok.zok file !"};
-const ShownBox ReadError{BoxKind::Error, "Read error while reading the zok.zok file !"};
-const ShownBox CannotOpen{BoxKind::Error, "Setup couldn't open the zok.zok file !"};
-const ShownBox WriteError{BoxKind::Error, "ZOK Setup is unable to write the zok.zok file !"};
+const ShownBox kCannotFind{BoxKind::Error, "Setup couldn't find the zok.zok file !"};
+const ShownBox kReadError{BoxKind::Error, "Read error while reading the zok.zok file !"};
+const ShownBox kCannotOpen{BoxKind::Error, "Setup couldn't open the zok.zok file !"};
+const ShownBox kWriteError{BoxKind::Error, "ZOK Setup is unable to write the zok.zok file !"};
 
 ShownBox VersionWarning(const std::string& version) {
   return {BoxKind::Warning,
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadTest,
     testing::Values(LoadCase{"Exactly590", 590, 25, std::nullopt, true, {}},
                     LoadCase{"Longer700", 700, 25, std::nullopt, true, {}},
-                    LoadCase{"Empty", 0, 25, std::nullopt, false, {ReadError}},
-                    LoadCase{"OneShort589", 589, 25, std::nullopt, false, {ReadError}},
+                    LoadCase{"Empty", 0, 25, std::nullopt, false, {kReadError}},
+                    LoadCase{"OneShort589", 589, 25, std::nullopt, false, {kReadError}},
                     LoadCase{"Version24Yes", 590, 24, BoxResult::Yes, true, {VersionWarning("24")}},
                     LoadCase{"Version24No", 590, 24, BoxResult::No, false, {VersionWarning("24")}},
                     LoadCase{"Version24Closed", 590, 24, BoxResult::Closed, true, {VersionWarning("24")}},
@@ -142,7 +142,7 @@ TEST_F(SettingsStorageTest, FileInTheCurrentDirectoryIsNotUsed) {
   std::filesystem::current_path(saved);
 
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
 }
 
 struct FileMode {
@@ -161,7 +161,7 @@ TEST_P(UnwritableFileTest, CannotBeLoaded) {
   WriteFile(path, content);
   testsupport::SetMode(path, GetParam().bits);
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
   EXPECT_EQ(files.closeCalls, 0);
   EXPECT_EQ(ReadFile(path), content);
 }
@@ -172,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, UnwritableFileTest,
 TEST_F(SettingsStorageTest, DirectoryInPlaceOfTheFileCannotBeLoaded) {
   std::filesystem::create_directory(path);
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
 }
 
 TEST_F(SettingsStorageTest, ExecutableWithoutDirectoryOpensNothing) {
   files.executablePath = "setup";
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
   EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, (std::vector{CannotFind, CannotOpen}));
+  EXPECT_EQ(boxes.shown, (std::vector{kCannotFind, kCannotOpen}));
   EXPECT_TRUE(files.openedPaths.empty());
 }
 
@@ -201,7 +201,7 @@ TEST_P(ReadFaultTest, IsAReadError) {
   WriteFile(path, FileBytes(700, 25));
   files.read = GetParam().read;
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{ReadError});
+  EXPECT_EQ(boxes.shown, std::vector{kReadError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -228,7 +228,7 @@ TEST_F(SettingsStorageTest, CloseFailureAfterAReadErrorOnlyShowsTheReadError) {
   WriteFile(path, FileBytes(589, 25));
   files.closeFails = true;
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{ReadError});
+  EXPECT_EQ(boxes.shown, std::vector{kReadError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -292,7 +292,7 @@ TEST_F(SaveTest, DeletedFileIsNotCreatedAgain) {
   Loaded(590);
   std::filesystem::remove(path);
   EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{CannotOpen});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotOpen});
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -301,7 +301,7 @@ TEST_F(SaveTest, FileMadeReadOnlyIsLeftAlone) {
   storage.Record().Set(fields::Delay, 999);
   testsupport::SetMode(path, 0444);
   EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{CannotOpen});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotOpen});
   EXPECT_EQ(ReadFile(path), content);
 }
 
@@ -323,7 +323,7 @@ TEST_P(WriteFaultTest, IsAWriteError) {
   files.write = GetParam().write;
   files.closeFails = GetParam().closeFails;
   EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
-  EXPECT_EQ(boxes.shown, std::vector{WriteError});
+  EXPECT_EQ(boxes.shown, std::vector{kWriteError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -382,7 +382,7 @@ TEST_P(PathLengthTest, LongerThan255IsOutOfReach) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(files.openedPaths, (std::vector{longPath, longPath}));
   } else {
-    EXPECT_EQ(boxes.shown, (std::vector{CannotFind, CannotOpen}));
+    EXPECT_EQ(boxes.shown, (std::vector{kCannotFind, kCannotOpen}));
     EXPECT_TRUE(files.openedPaths.empty());
     EXPECT_EQ(ReadFile(longPath), content);
   }
