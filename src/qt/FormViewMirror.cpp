@@ -42,6 +42,10 @@ void FormView::Mirror(const Control& control, Change change) {
     case Change::Color:
       ShowColor(control);
       break;
+    case Change::Armed:
+      if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control)))
+        button->setDown(form_.Armed() == &control);
+      break;
     case Change::ActivePage:
       ShowActivePage(control);
       break;
