@@ -12,6 +12,7 @@ packages=(
   imagemagick                                       # screenshots of the end-to-end run
   libx11-dev                                        # the start-up benchmark's window timer
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
+  zip unzip                                         # the Windows archive
 )
 
 missing=()
