@@ -11,6 +11,8 @@ packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
   libx11-dev                                        # the start-up benchmark's window timer
+  desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
+  zip unzip                                         # the Windows archive
 )
 
 missing=()
