@@ -11,6 +11,7 @@
 #include "platform/PosixCommandLauncher.h"
 #include "platform/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/Pictures.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
     qtOwnMessages = qInstallMessageHandler(ReplaceFatalStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtOwnMessages);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.xpm")));
+    QApplication::setWindowIcon(QIcon(qt::Picture("app_icon")));
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;

@@ -43,6 +43,8 @@ class FormView : public QWidget {
   void ShowChecked(const toolkit::Control& control);
   void ShowColor(const toolkit::Control& control);
   void ShowActivePage(const toolkit::Control& notebook);
+  // Sizes the labels on a page that has just been shown to their captions.
+  void FitLabelsOn(const QWidget& page);
   void ShowFocus();
 
   // Runs one user-input entry point of the model, then brings Qt's focus in line. An edit that the
