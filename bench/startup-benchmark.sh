@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Start-up cost of the built program against a bare Qt window with the same widgets: the time from
-# exec to the first painted window and the peak resident memory, both as medians over RUNS
-# alternating pairs, after one warm-up run of each, in an X server and window manager of its own.
-# The program opens the sample settings file the build writes beside it; nothing is copied.
+# exec to the first painted window, the CPU time spent up to it and the peak resident memory, as
+# medians over RUNS alternating pairs, after one warm-up run of each, in an X server, window manager
+# and session bus of its own. The spread (interquartile range) of the two times shows how far a
+# machine busy with other work blurs them. The program opens the sample settings file the build
+# writes beside it; nothing is copied.
 #
-# Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 15; BUILD_DIR to build)
+# Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 31; BUILD_DIR to build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-15}
+runs=${1:-31}
 build=${BUILD_DIR:-build}
 readonly WINDOW_NAME='ZOK Setup v2.0'
-readonly TARGET_RATIO=1.2
+readonly TIME_TARGET=0.85 MEMORY_TARGET=1.00
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive whole number, not '$runs'" >&2; exit 2; }
 
@@ -41,6 +43,13 @@ sanitized=$(sed -n 's/^ZOK_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x_session -screen 0 1280x1024x24 -dpi 96
+# A desktop session has a session bus. Without one, the accessibility bridge of every Qt program
+# makes libdbus try to start a bus for the display (a fork, then dbus-launch looked for along
+# PATH), which costs either program tens of milliseconds that no desktop user pays.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1 &
+started+=($!)
+poll 100 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(cat "$work/dbus.log")"
 
 # One run of $2 (a program) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
 measure_into() {
@@ -59,30 +68,38 @@ for ((run = 1; run <= runs; run++)); do
 done
 echo >&2
 
-# The medians of every column of file $1, on one line.
-medians() {
+# The median of every column of file $1, then the interquartile range of the first two, on one line.
+summary() {
   local column
   for column in 1 2 3; do
-    sort -n -k"$column,$column" "$1" \
-      | awk -v c="$column" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -n -k"$column,$column" "$1" | awk -v c="$column" -v spread=$((column < 3)) '
+      { v[NR] = $c }
+      END {
+        printf "%s", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        if (spread) printf " %s", v[int(3 * NR / 4) + 1] - v[int(NR / 4) + 1]
+        printf "\n"
+      }'
   done | paste -sd' '
 }
 
 echo "build $build (${build_type:-no build type}, sanitizers ${sanitized:-OFF}), Qt on Xvfb at 96 dpi with openbox"
 {
-  medians "$work/program"
-  medians "$work/bare"
-} | awk -v runs="$runs" -v target="$TARGET_RATIO" '
+  summary "$work/program"
+  summary "$work/bare"
+} | awk -v runs="$runs" -v time_target="$TIME_TARGET" -v memory_target="$MEMORY_TARGET" '
   NR == 1 { split($0, p) }
   NR == 2 { split($0, b) }
-  function row(label, mine, theirs, scale, judged) {
-    printf "%-32s %7.1f %11.1f %7.2f  %s\n", label, mine / scale, theirs / scale, mine / theirs,
-           judged ? ((mine / theirs <= target) ? "ok" : "OVER") : "-"
+  function row(label, mine, theirs, scale, target, mine_spread, their_spread) {
+    printf "%-32s %7.1f %11.1f %7.2f  %-6s", label, mine / scale, theirs / scale, mine / theirs,
+           (mine / theirs <= target) ? "ok" : "OVER"
+    if (mine_spread != "") printf "  %5.1f %5.1f", mine_spread, their_spread
+    printf "\n"
   }
   END {
-    printf "%-32s %7s %11s %7s  %s\n", "medians of " runs " runs each", "setup", "bare dialog", "ratio",
-           sprintf("within %.2f", target)
-    row("start-up to first paint (ms)", p[1], b[1], 1, 1)
-    row("CPU time up to that paint (ms)", p[2], b[2], 1, 0)
-    row("peak resident memory (MiB)", p[3], b[3], 1024, 1)
+    printf "%-32s %7s %11s %7s  %-6s  %s\n", "medians of " runs " runs each", "setup", "bare dialog", "ratio",
+           "goal", "spread (IQR)"
+    row("start-up to first paint (ms)", p[1], b[1], 1, time_target, p[2], b[2])
+    row("CPU time up to that paint (ms)", p[3], b[3], 1, time_target, p[4], b[4])
+    row("peak resident memory (MiB)", p[5], b[5], 1024, memory_target, "", "")
+    printf "goals: time at most %.2f, memory at most %.2f times the bare dialog\n", time_target, memory_target
   }'

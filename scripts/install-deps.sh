@@ -10,7 +10,7 @@ packages=(
   locales                                           # a decimal-comma locale for the tests
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
-  libx11-dev                                        # the start-up benchmark's window timer
+  libx11-dev dbus-daemon                            # the start-up benchmark's window timer and session bus
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
 )

@@ -12,6 +12,7 @@
 #include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
 #include "qt/ModelText.h"
+#include "qt/Pictures.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
     qtOwnMessages = qInstallMessageHandler(ReplaceFatalStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtOwnMessages);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.xpm")));
+    QApplication::setWindowIcon(QIcon(qt::Picture("app_icon")));
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;

@@ -45,6 +45,8 @@ class FormView : public QWidget {
   void ShowChecked(const toolkit::Control& control);
   void ShowColor(const toolkit::Control& control);
   void ShowActivePage(const toolkit::Control& notebook);
+  // Sizes the labels on a page that has just been shown to their captions.
+  void FitLabelsOn(const QWidget& page);
   void ShowFocus();
 
   // Routing input (FormViewInput.cpp), with the three event handlers above.

@@ -70,7 +70,9 @@ void FormView::ShowText(const Control& control) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(widget);
       label->setText(ToQString(control.Text()));
-      label->adjustSize();
+      // Measuring a caption loads its font. A label on a page that is not shown waits for its
+      // page, so the first paint pays only for the fonts it shows.
+      if (label->isVisibleTo(this)) label->adjustSize();
       break;
     }
     case Kind::CheckBox:
@@ -114,6 +116,14 @@ void FormView::ShowActivePage(const Control& notebook) {
   // A page made active by the model is not a user's page change.
   const QSignalBlocker quiet(tabs);
   tabs->setCurrentWidget(WidgetOf(form_.ActivePage(notebook)));
+  FitLabelsOn(*tabs->currentWidget());
+}
+
+void FormView::FitLabelsOn(const QWidget& page) {
+  for (QLabel* label : page.findChildren<QLabel*>()) {
+    const auto found = controls_.find(label);
+    if (found != controls_.end() && found->second->GetKind() == Kind::Label) label->adjustSize();
+  }
 }
 
 void FormView::ShowFocus() {

@@ -1,9 +1,15 @@
 #include "qt/Pictures.h"
 
+#include <QImageReader>
+
 namespace qt {
 
 QPixmap Picture(const std::string& name) {
-  return QPixmap(QStringLiteral(":/assets/%1.xpm").arg(QString::fromStdString(name)));
+  // Every picture is XPM, which Qt decodes itself. Saying so keeps Qt from loading each of its
+  // image-format plugins to guess the format from the content.
+  QImageReader reader(QStringLiteral(":/assets/%1.xpm").arg(QString::fromStdString(name)), "xpm");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 QIcon ButtonGlyph(const std::string& name) {

@@ -21,6 +21,13 @@ class LayoutTest : public DialogWindowFixture {
   int TextWidth(const QWidget& widget, const QString& text) const {
     return QFontMetrics(widget.font()).horizontalAdvance(text);
   }
+
+  // Brings the page that holds the control forward, as a label sizes itself only while shown.
+  void ShowPageOf(const toolkit::Control& control) {
+    for (toolkit::Control* above = control.Parent(); above != nullptr; above = above->Parent()) {
+      if (above->GetKind() == Kind::TabSheet) dialog_->SetActivePage(*above);
+    }
+  }
 };
 
 // The offscreen screen has the design's 96 dots per inch, so sizes are the form's own.
@@ -60,6 +67,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
       }
       case Kind::Label: {
         // A label sizes itself to its caption and must end before whatever follows it on its row.
+        ShowPageOf(*control);
         const QRect label = widget->geometry();
         EXPECT_GE(label.width(), TextWidth(*widget, text));
         for (const toolkit::Control* sibling : control->Parent()->Children()) {
@@ -75,6 +83,16 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
         break;
     }
   }
+}
+
+TEST_F(LayoutTest, ACaptionChangedOnAHiddenPageFitsOnceThePageIsShown) {
+  toolkit::Control& label = Control("Label23");
+  const QString longer = QStringLiteral("A notice of the maker much longer than the one the form gives it");
+  dialog_->SetText(label, longer.toStdString());
+  ASSERT_FALSE(Widget("Label23")->isVisible());
+  ShowPageOf(label);
+  ASSERT_TRUE(Widget("Label23")->isVisible());
+  EXPECT_GE(Widget("Label23")->width(), TextWidth(*Widget("Label23"), longer));
 }
 
 TEST_F(LayoutTest, ButtonsShowTheGreyedHalfOfTheirGlyphWhileDisabled) {
