@@ -10,6 +10,7 @@
 #include "platform/PosixFileAccess.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
+#include "qt/ToolkitSettings.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   // The decimal separator of the minutes labels comes from the user's locale.
   std::setlocale(LC_ALL, "");
   try {
+    qt::LeaveToolkitSettingsAlone();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.xpm")));
 
