@@ -1,7 +1,6 @@
 // The entry point: the settings dialog on a Qt window. Exits with 0 in every case.
 
 #include <QApplication>
-#include <QIcon>
 #include <clocale>
 
 #include "platform/ApplicationTitle.h"
@@ -9,6 +8,7 @@
 #include "platform/PosixCommandLauncher.h"
 #include "platform/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/Pictures.h"
 #include "qt/QtHost.h"
 #include "qt/ToolkitSettings.h"
 #include "settings/SettingsStorage.h"
@@ -20,12 +20,13 @@ int main(int argc, char* argv[]) {
   try {
     qt::LeaveToolkitSettingsAlone();
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.xpm")));
+    QApplication::setWindowIcon(qt::ApplicationIcon());
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::PosixCommandLauncher launcher;
-    qt::QtHost host(QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str()));
+    const QString title = QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str());
+    qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
 
     qt::FormView window(dialog);
     host.SetDialogWindow(&window);
+    // The application's title captions the task-bar button where a task bar shows the icon text.
+    window.setWindowIconText(title);
     window.ShowCentred();
     QApplication::exec();
   } catch (...) {
