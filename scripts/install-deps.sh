@@ -10,6 +10,7 @@ packages=(
   locales                                           # a decimal-comma locale for the tests
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # reading the window as a screen reader does
   libx11-dev                                        # the start-up benchmark's window timer
 )
 
