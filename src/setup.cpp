@@ -4,10 +4,11 @@
 #include <clocale>
 
 #include "platform/ApplicationTitle.h"
-#include "platform/LinuxSystemInfo.h"
-#include "platform/PosixCommandLauncher.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/LinuxSystemInfo.h"
+#include "platform/posix/PosixCommandLauncher.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/QtHost.h"
 #include "qt/ToolkitSettings.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::PosixCommandLauncher launcher;
-    const QString title = QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str());
+    const QString title = qt::ToQString(platform::ApplicationTitle(files.ExecutablePath()));
     qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
 

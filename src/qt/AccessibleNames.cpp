@@ -31,7 +31,7 @@ const Control* RowLabel(const Control& control) {
   return nearest;
 }
 
-bool OnColourRow(const Control& control) {
+bool OnColorRow(const Control& control) {
   if (control.Parent() == nullptr) return false;
   for (const Control* sibling : control.Parent()->Children()) {
     if (sibling->GetKind() == Kind::ColorPanel && OnRowOf(*sibling, control)) return true;
@@ -61,7 +61,7 @@ std::string AccessibleName(const Control& control) {
       return RowLabelName(control);
     case Kind::BitButton:
       // A person using speech input says what they see: the caption comes first.
-      return OnColourRow(control) ? control.Text() + " " + RowLabelName(control) : control.Text();
+      return OnColorRow(control) ? control.Text() + " " + RowLabelName(control) : control.Text();
     case Kind::CheckBox:
     case Kind::RadioButton:
       return control.Text();

@@ -14,7 +14,7 @@
 #include "FuzzCheck.h"
 #include "TempDir.h"
 #include "platform/MessageBoxPort.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
 
@@ -112,13 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const BoxResult warningAnswer = WarningAnswer(data[0]);
   const std::vector<std::uint8_t> file(data + 1, data + size);
-  const std::string settingsPath = directory / settings::SettingsFileName;
+  const std::string settingsPath = directory / settings::kSettingsFileName;
   testsupport::WriteFile(settingsPath, file);
 
   FileAccessBeside files(directory / "setup");
   AnsweringBoxes boxes(warningAnswer);
   settings::SettingsStorage storage(files, boxes);
-  const bool loaded = storage.LoadSettings();
+  const bool loaded = storage.LoadSettings() == settings::StorageResult::Done;
   const auto result = [&] {
     return std::string(loaded ? "true" : "false") + " with " + Described(boxes.shown);
   };
@@ -128,13 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(settingsPath);  // a fresh file each time: rewriting one in place waits for the disk
   if (!NamesIn(directory.Path()).empty()) Fail("the load left another file in the directory");
 
-  if (file.size() < settings::SettingsRecordSize) {
+  if (file.size() < settings::kSettingsRecordSize) {
     const std::vector<ShownBox> readError{{BoxKind::Error, "Read error while reading the zok.zok file !"}};
     if (loaded || boxes.shown != readError) Fail(std::to_string(file.size()) + "-byte file: " + result());
     return 0;
   }
   const std::int32_t version = VersionOf(file);
-  if (version == settings::SupportedVersion) {
+  if (version == settings::kSupportedVersion) {
     if (!loaded || !boxes.shown.empty()) Fail("version 25: " + result());
   } else {
     const std::vector<ShownBox> warning{{BoxKind::Warning, WarningText(version)}};

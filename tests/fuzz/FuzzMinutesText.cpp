@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&seconds, data, sizeof seconds);
   const char separator = size > sizeof seconds ? static_cast<char>(data[sizeof seconds]) : '.';
   const std::string expected = ReferenceMinutesText(seconds, separator);
-  const std::string actual = setup1::MinutesText(seconds, separator);
+  const std::string actual = rules::MinutesText(seconds, separator);
   if (actual != expected) {
     Fail("MinutesText(" + std::to_string(seconds) + ", " + Quoted(std::string(1, separator)) + ") gives " +
          Quoted(actual) + ", expected " + Quoted(expected));

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "TempDir.h"
-#include "platform/PosixCommandLauncher.h"
+#include "platform/posix/PosixCommandLauncher.h"
 
 namespace {
 

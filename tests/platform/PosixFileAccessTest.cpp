@@ -6,7 +6,7 @@
 #include <iomanip>
 
 #include "TempDir.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 
 namespace {
 

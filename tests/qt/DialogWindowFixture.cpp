@@ -12,7 +12,7 @@ namespace fields = settings::fields;
 
 settings::SettingsRecord DialogWindowFixture::StoredRecord() {
   settings::SettingsRecord record;
-  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
   record.Set(fields::MemUpdate, 30);
   record.Set(fields::CPUUpdate, 5);
   record.Set(fields::MemFree, 1);

@@ -12,7 +12,7 @@ using testsupport::TempDir;
 
 void WriteSettings(const std::string& path, std::int32_t cpuUpdate) {
   settings::SettingsRecord record;
-  record.Set(settings::fields::Version, settings::SupportedVersion);
+  record.Set(settings::fields::Version, settings::kSupportedVersion);
   record.Set(settings::fields::CPUUpdate, cpuUpdate);
   testsupport::WriteFile(path, {record.Bytes().begin(), record.Bytes().end()});
 }

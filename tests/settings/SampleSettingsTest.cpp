@@ -31,7 +31,7 @@ TEST_F(SampleSettingsTest, WritesALoadableVersion25Record) {
   testsupport::TestFileAccess files(dir / "setup");
   testsupport::ScriptedBoxes boxes;
   settings::SettingsStorage storage(files, boxes);
-  ASSERT_TRUE(storage.LoadSettings());
+  ASSERT_EQ(storage.LoadSettings(), settings::StorageResult::Done);
   EXPECT_TRUE(boxes.shown.empty());
   const settings::SettingsRecord& record = storage.Record();
   EXPECT_EQ(record.Get(fields::MemUpdate), 2);

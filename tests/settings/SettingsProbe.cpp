@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsStorage.h"
 
 namespace {
@@ -22,7 +22,7 @@ int main() {
   platform::PosixFileAccess files;
   PrintedBoxes boxes;
   settings::SettingsStorage storage(files, boxes);
-  if (storage.LoadSettings())
+  if (storage.LoadSettings() == settings::StorageResult::Done)
     std::printf("loaded CPUUpdate=%d\n", static_cast<int>(storage.Record().Get(settings::fields::CPUUpdate)));
   return 0;
 }

@@ -29,13 +29,13 @@ bool ScriptedHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
 }
 
 bool ScriptedHost::RunColorDialog(toolkit::ColorDialog& dialog) {
-  colourRequests.push_back(dialog.color);
-  if (colourAnswers.empty()) {
+  colorRequests.push_back(dialog.color);
+  if (colorAnswers.empty()) {
     ++unscriptedDialogs;
     return false;
   }
-  const std::optional<std::uint32_t> answer = colourAnswers.front();
-  colourAnswers.pop_front();
+  const std::optional<std::uint32_t> answer = colorAnswers.front();
+  colorAnswers.pop_front();
   if (!answer) return false;
   dialog.color = *answer;
   return true;
@@ -64,15 +64,15 @@ settings::SettingsRecord DefaultRecord() {
   auto& bytes = record.Bytes();
   // Unused bytes get a pattern, so that a save which touches them shows.
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(0xA0 + i % 7);
-  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
   record.Set(fields::CPUUpdate, 2);
   record.Set(fields::MemUpdate, 1);
   record.Set(fields::MemFree, 1);
-  record.Set(fields::FreePhysLimit, 64 * MiB);
+  record.Set(fields::FreePhysLimit, 64 * kMiB);
   record.Set(fields::CPULimit, 80);
   record.Set(fields::Delay, 90);
-  record.Set(fields::PhysSndLimit, 32 * MiB);
-  record.Set(fields::VirtSndLimit, 256 * MiB);
+  record.Set(fields::PhysSndLimit, 32 * kMiB);
+  record.Set(fields::VirtSndLimit, 256 * kMiB);
   record.Set(fields::SoundMode, 1);
   record.Set(fields::WAVFile, "/usr/share/sounds/zok/alarm.wav");
   record.Set(fields::LogEnabled, 1);

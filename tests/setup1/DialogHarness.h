@@ -27,7 +27,7 @@
 
 namespace dialogtest {
 
-inline constexpr std::int32_t MiB = 1048576;
+inline constexpr std::int32_t kMiB = 1048576;
 
 using namespace programtexts;
 
@@ -59,11 +59,11 @@ class ScriptedHost : public toolkit::Host {
  public:
   std::deque<platform::BoxResult> boxAnswers;         // "OK" once the script is used up
   std::deque<std::optional<OpenAnswer>> openAnswers;  // nullopt: the user cancels
-  std::deque<std::optional<std::uint32_t>> colourAnswers;
+  std::deque<std::optional<std::uint32_t>> colorAnswers;
 
   std::vector<ShownBox> boxes;
   std::vector<OpenRequest> openRequests;
-  std::vector<std::uint32_t> colourRequests;  // the colour each run preselected
+  std::vector<std::uint32_t> colorRequests;  // the colour each run preselected
   int unscriptedDialogs = 0;                  // runs with nothing left in the script; cancelled
   int endEventLoopCalls = 0;
   std::vector<int> endProcessCodes;
@@ -79,7 +79,7 @@ class ScriptedHost : public toolkit::Host {
 
 class FakeSystem : public platform::SystemInfo {
  public:
-  platform::MemoryStatus memory{512u * MiB, 1536u * MiB};
+  platform::MemoryStatus memory{512u * kMiB, 1536u * kMiB};
   char separator = '.';
   int memoryStatusCalls = 0;
 

@@ -98,7 +98,7 @@ TEST_F(FormFocusTest, RadioButtonUnchecksSiblingsSilentlyAndBecomesTheTabStop) {
   EXPECT_TRUE(form.TakeLog().empty());
 }
 
-TEST_F(FormFocusTest, TextEnabledColourAndPageChangesRunNoHandlerButAreAnnounced) {
+TEST_F(FormFocusTest, TextEnabledColorAndPageChangesRunNoHandlerButAreAnnounced) {
   std::vector<std::pair<std::string, Change>> seen;
   form.Subscribe([&](const Control& c, Change change) { seen.emplace_back(c.Name(), change); });
   form.SetText(form["Edit1"], "12");

@@ -45,7 +45,7 @@ TEST_F(FormInputTest, PressIsDroppedWhenTheFieldLeftTakesTheFocusBack) {
   EXPECT_EQ(FocusedName(), "Edit1");
 }
 
-TEST_F(FormInputTest, ColourPanelClickRunsItsHandlerWithoutTakingTheFocus) {
+TEST_F(FormInputTest, ColorPanelClickRunsItsHandlerWithoutTakingTheFocus) {
   form.SetActivePage(form["Page2"]);
   form.SetFocus(form["Button2"]);
   form.TakeLog();
