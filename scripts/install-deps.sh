@@ -11,7 +11,7 @@ packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # reading the window as a screen reader does
-  libx11-dev                                        # the start-up benchmark's window timer
+  libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "platform/posix/PosixCommandLauncher.h"
 #include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/KeyRepeat.h"
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/QtHost.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     qt::LeaveToolkitSettingsAlone();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(qt::ApplicationIcon());
+    qt::RepeatHeldKeysWithoutReleases();
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
