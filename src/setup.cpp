@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/ApplicationTitle.h"
 #include "platform/posix/LinuxSystemInfo.h"
@@ -16,12 +18,34 @@
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
 
+namespace {
+
+constexpr char kNeedsDesktopSession[] =
+    "ZOK Setup needs a desktop session: please start it from your graphical desktop.\n";
+
+QtMessageHandler qtOwnMessages = nullptr;
+
+// Without a window system to reach, Qt ends the process with a fatal message while the application
+// object is being created. Say what is missing in our own words instead, and end like every other way.
+void ReplaceFatalStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    qtOwnMessages(type, context, message);
+    return;
+  }
+  std::fputs(kNeedsDesktopSession, stderr);
+  std::_Exit(0);  // half-created Qt objects must not run their destructors
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   // The decimal separator of the minutes labels comes from the user's locale.
   std::setlocale(LC_ALL, "");
   try {
     qt::LeaveToolkitSettingsAlone();
+    qtOwnMessages = qInstallMessageHandler(ReplaceFatalStartMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtOwnMessages);
     QApplication::setWindowIcon(qt::ApplicationIcon());
     qt::RepeatHeldKeysWithoutReleases();
 

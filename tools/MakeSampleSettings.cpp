@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "settings/SettingsRecord.h"
 #include "rules/NumberRules.h"
+#include "settings/SettingsRecord.h"
 
 namespace {
 

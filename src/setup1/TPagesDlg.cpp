@@ -53,10 +53,7 @@ std::string FailureText(const std::string& what) {
 
 TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
                      platform::CommandLauncher& launcher)
-    : PagesDlgForm(host),
-      storage_(storage),
-      system_(system),
-      launcher_(launcher) {
+    : PagesDlgForm(host), storage_(storage), system_(system), launcher_(launcher) {
   WireEvents();
   FormCreate();
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using fuzzsupport::Fail;
-using fuzzsupport::Quoted;
+using fuzz_test::Fail;
+using fuzz_test::Quoted;
 
 using Wide = __int128;
 

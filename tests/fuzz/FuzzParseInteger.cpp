@@ -18,8 +18,8 @@
 
 namespace {
 
-using fuzzsupport::Fail;
-using fuzzsupport::Quoted;
+using fuzz_test::Fail;
+using fuzz_test::Quoted;
 
 enum class CharClass { Blank, Plus, Minus, Dollar, DecimalDigit, HexLetter, Other };
 

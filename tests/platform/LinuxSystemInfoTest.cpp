@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, MemoryStatusFromCountsTest,
     testing::Values(CountsCase{512u << 20, 0, 1, 512u << 20, 512u << 20},
                     CountsCase{1u << 20, 1u << 20, 1, 1u << 20, 2u << 20},
-                    CountsCase{1024, 512, 4096, 4u << 20, 6u << 20},           // counted in pages
-                    CountsCase{kMost32, 0, 1, kMost32, kMost32},                  // the largest exact
-                    CountsCase{kMost32, 1, 1, kMost32, kMost32},                  // swap tips it over
-                    CountsCase{3u << 30, 3u << 30, 1, 3u << 30, kMost32},       // the sum alone is over
+                    CountsCase{1024, 512, 4096, 4u << 20, 6u << 20},             // counted in pages
+                    CountsCase{kMost32, 0, 1, kMost32, kMost32},                 // the largest exact
+                    CountsCase{kMost32, 1, 1, kMost32, kMost32},                 // swap tips it over
+                    CountsCase{3u << 30, 3u << 30, 1, 3u << 30, kMost32},        // the sum alone is over
                     CountsCase{16ull << 30, 0, 1, kMost32, kMost32},             // a big machine
                     CountsCase{1ull << 62, 1ull << 62, 4096, kMost32, kMost32},  // beyond 64 bits
-                    CountsCase{kMost64, kMost64, kMost64, kMost32, kMost32},        // beyond 128 bits summed
+                    CountsCase{kMost64, kMost64, kMost64, kMost32, kMost32},     // beyond 128 bits summed
                     CountsCase{0, 0, 0, 0, 0}));
 
 TEST(LinuxSystemInfoTest, ThisMachineHasMemory) {
@@ -80,7 +80,7 @@ class CompiledGermanLocale {
   ~CompiledGermanLocale() { unsetenv("LOCPATH"); }
 
  private:
-  testsupport::TempDir dir_;
+  test_support::TempDir dir_;
 };
 
 TEST_F(NumericLocaleTest, FollowsTheLocaleSetByTheProgram) {

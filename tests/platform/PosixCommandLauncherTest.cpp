@@ -14,7 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::TempDir;
+using test_support::TempDir;
 
 // The launched program runs on its own; give it a moment to leave its trace.
 bool AppearsSoon(const std::string& path) {

@@ -24,7 +24,7 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
-  *out << testsupport::Printable(c.text);
+  *out << test_support::Printable(c.text);
 }
 
 class ParseIntegerTest : public testing::TestWithParam<ParseCase> {};

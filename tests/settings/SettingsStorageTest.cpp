@@ -15,13 +15,13 @@ using platform::BoxKind;
 using platform::BoxResult;
 using settings::SettingsStorage;
 using settings::StorageResult;
-using testsupport::PatternBytes;
-using testsupport::ReadFile;
-using testsupport::ScriptedBoxes;
-using testsupport::ShownBox;
-using testsupport::TempDir;
-using testsupport::TestFileAccess;
-using testsupport::WriteFile;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::ScriptedBoxes;
+using test_support::ShownBox;
+using test_support::TempDir;
+using test_support::TestFileAccess;
+using test_support::WriteFile;
 namespace fields = settings::fields;
 
 const ShownBox kCannotFind{BoxKind::Error, "Setup couldn't find the zok.zok file !"};
@@ -159,7 +159,7 @@ class UnwritableFileTest : public SettingsStorageTest, public testing::WithParam
 TEST_P(UnwritableFileTest, CannotBeLoaded) {
   const auto content = FileBytes(590, 25);
   WriteFile(path, content);
-  testsupport::SetMode(path, GetParam().bits);
+  test_support::SetMode(path, GetParam().bits);
   EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
   EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
   EXPECT_EQ(files.closeCalls, 0);
@@ -299,7 +299,7 @@ TEST_F(SaveTest, DeletedFileIsNotCreatedAgain) {
 TEST_F(SaveTest, FileMadeReadOnlyIsLeftAlone) {
   const auto content = Loaded(700);
   storage.Record().Set(fields::Delay, 999);
-  testsupport::SetMode(path, 0444);
+  test_support::SetMode(path, 0444);
   EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
   EXPECT_EQ(boxes.shown, std::vector{kCannotOpen});
   EXPECT_EQ(ReadFile(path), content);

@@ -4,7 +4,7 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
 namespace fields = settings::fields;
@@ -110,4 +110,4 @@ TEST_F(ColorsPageTest, ColorDialogKeepsThePageOpenAndARevisitShowsTheRecord) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

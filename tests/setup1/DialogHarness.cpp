@@ -2,62 +2,9 @@
 
 #include <algorithm>
 
-namespace dialogtest {
+namespace setup1_test {
 
 namespace fields = settings::fields;
-
-platform::BoxResult ScriptedHost::ShowMessage(platform::BoxKind kind, const std::string& text) {
-  boxes.push_back({kind, text});
-  if (boxAnswers.empty()) return platform::BoxResult::Ok;
-  const platform::BoxResult answer = boxAnswers.front();
-  boxAnswers.pop_front();
-  return answer;
-}
-
-bool ScriptedHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
-  openRequests.push_back({dialog.title, dialog.filter, dialog.options, dialog.fileName, dialog.filterIndex});
-  if (openAnswers.empty()) {
-    ++unscriptedDialogs;
-    return false;
-  }
-  const std::optional<OpenAnswer> answer = openAnswers.front();
-  openAnswers.pop_front();
-  if (!answer) return false;
-  dialog.fileName = answer->path;
-  dialog.filterIndex = answer->filterIndex;
-  return true;
-}
-
-bool ScriptedHost::RunColorDialog(toolkit::ColorDialog& dialog) {
-  colorRequests.push_back(dialog.color);
-  if (colorAnswers.empty()) {
-    ++unscriptedDialogs;
-    return false;
-  }
-  const std::optional<std::uint32_t> answer = colorAnswers.front();
-  colorAnswers.pop_front();
-  if (!answer) return false;
-  dialog.color = *answer;
-  return true;
-}
-
-std::optional<platform::FileHandle> MemoryFileAccess::Open(const std::string& path) {
-  if (!exists || path != kSettingsPath) return std::nullopt;
-  return platform::FileHandle{3};
-}
-
-std::ptrdiff_t MemoryFileAccess::ReadAtStart(platform::FileHandle, std::span<std::uint8_t> buffer) {
-  const std::size_t count = std::min(buffer.size(), content.size());
-  std::copy_n(content.begin(), count, buffer.begin());
-  return static_cast<std::ptrdiff_t>(count);
-}
-
-std::ptrdiff_t MemoryFileAccess::WriteAtStart(platform::FileHandle, std::span<const std::uint8_t> bytes) {
-  ++writes;
-  if (content.size() < bytes.size()) content.resize(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), content.begin());
-  return static_cast<std::ptrdiff_t>(bytes.size());
-}
 
 settings::SettingsRecord DefaultRecord() {
   settings::SettingsRecord record;
@@ -116,4 +63,4 @@ std::vector<bool> DialogTest::EnabledStates(std::initializer_list<const toolkit:
   return states;
 }
 
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -11,7 +11,7 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
 namespace fields = settings::fields;
@@ -194,4 +194,4 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -5,10 +5,10 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
-using dialogtest::PrintTo;
+using setup1_test::PrintTo;
 
 namespace fields = settings::fields;
 using platform::BoxKind;
@@ -267,4 +267,4 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedSaveTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -2,14 +2,14 @@
 
 #include "TestForm.h"
 
-namespace toolkit::testing {
+namespace toolkit_test {
 namespace {
 
 using Log = std::vector<std::string>;
 
 class FormFocusTest : public ::testing::Test {
  protected:
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
 };
 
@@ -125,4 +125,4 @@ TEST_F(FormFocusTest, VisibilityFollowsTheActivePage) {
 }
 
 }  // namespace
-}  // namespace toolkit::testing
+}  // namespace toolkit_test

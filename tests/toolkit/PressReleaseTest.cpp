@@ -6,7 +6,7 @@
 
 #include "TestForm.h"
 
-namespace toolkit::testing {
+namespace toolkit_test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -45,7 +45,7 @@ class PressReleaseTest : public ::testing::TestWithParam<Clickable> {
     return clicks;
   }
 
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
 };
 
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Focusables, FocusingPressTest, ::testing::ValuesIn(kFoc
                          PressReleaseTest::Name);
 
 TEST(PressReleaseNotifications, ArmedIsAnnouncedOnTheWayDownAndUp) {
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
   Log changes;
   form.Subscribe([&](const Control& control, Change change) {
@@ -133,7 +133,7 @@ TEST(PressReleaseNotifications, ArmedIsAnnouncedOnTheWayDownAndUp) {
 }
 
 TEST(PressReleaseKeys, EnterAndTabActOnEveryPressRepeatsIncluded) {
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
   form.SetFocus(form["Save"]);
   form.TakeLog();
@@ -147,4 +147,4 @@ TEST(PressReleaseKeys, EnterAndTabActOnEveryPressRepeatsIncluded) {
 }
 
 }  // namespace
-}  // namespace toolkit::testing
+}  // namespace toolkit_test

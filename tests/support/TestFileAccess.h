@@ -5,7 +5,7 @@
 
 #include "platform/posix/PosixFileAccess.h"
 
-namespace testsupport {
+namespace test_support {
 
 // Real file access, but with an executable path of the test's choosing, a log of the calls,
 // and failures that can be switched on one operation at a time.
@@ -51,4 +51,4 @@ class TestFileAccess : public platform::PosixFileAccess {
   static constexpr std::size_t kShortCount = 100;
 };
 
-}  // namespace testsupport
+}  // namespace test_support
