@@ -10,7 +10,8 @@ packages=(
   locales                                           # a decimal-comma locale for the tests
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
-  libx11-dev dbus-daemon                            # the start-up benchmark's window timer and session bus
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # reading the window as a screen reader does
+  libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
 )

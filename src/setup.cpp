@@ -1,7 +1,6 @@
 // The entry point: the settings dialog on a Qt window. Exits with 0 in every case.
 
 #include <QApplication>
-#include <QIcon>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +10,11 @@
 #include "platform/posix/PosixCommandLauncher.h"
 #include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/KeyRepeat.h"
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/QtHost.h"
+#include "qt/ToolkitSettings.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
 
@@ -41,15 +42,18 @@ int main(int argc, char* argv[]) {
   // The decimal separator of the minutes labels comes from the user's locale.
   std::setlocale(LC_ALL, "");
   try {
+    qt::LeaveToolkitSettingsAlone();
     qtOwnMessages = qInstallMessageHandler(ReplaceFatalStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtOwnMessages);
-    QApplication::setWindowIcon(QIcon(qt::Picture("app_icon")));
+    QApplication::setWindowIcon(qt::ApplicationIcon());
+    qt::RepeatHeldKeysWithoutReleases();
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::PosixCommandLauncher launcher;
-    qt::QtHost host(qt::ToQString(platform::ApplicationTitle(files.ExecutablePath())));
+    const QString title = qt::ToQString(platform::ApplicationTitle(files.ExecutablePath()));
+    qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
@@ -58,6 +62,8 @@ int main(int argc, char* argv[]) {
 
     qt::FormView window(dialog);
     host.SetDialogWindow(&window);
+    // The application's title captions the task-bar button where a task bar shows the icon text.
+    window.setWindowIconText(title);
     window.ShowCentred();
     QApplication::exec();
   } catch (...) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "qt/ColorValue.h"
+
 namespace qt {
 namespace {
 
@@ -58,13 +60,19 @@ std::string AccessibleName(const Control& control) {
     case Kind::ColorPanel:
       return RowLabelName(control);
     case Kind::BitButton:
-      return OnColorRow(control) ? RowLabelName(control) : control.Text();
+      // A person using speech input says what they see: the caption comes first.
+      return OnColorRow(control) ? control.Text() + " " + RowLabelName(control) : control.Text();
     case Kind::CheckBox:
     case Kind::RadioButton:
       return control.Text();
     default:
       return {};
   }
+}
+
+std::string AccessibleDescription(const Control& control) {
+  if (control.GetKind() != Kind::ColorPanel || !control.Color()) return {};
+  return ToQColor(*control.Color()).name().toStdString();
 }
 
 }  // namespace qt

@@ -32,6 +32,18 @@ using toolkit::Kind;
 
 constexpr double kDesignDpi = 96.0;
 
+// Auto-exclusive, as Qt needs it to announce a radio button as one; the model still keeps the
+// group exclusive, and the view lifts the flag only around an uncheck. Qt would also make a
+// focused auto-exclusive button the Tab stop of its group by giving it a focus policy, after
+// which a group box hands its own focus on to it: the model owns the focus and the Tab order.
+class RadioButton final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override { QWidget::focusInEvent(event); }
+};
+
 }  // namespace
 
 FormView::FormView(toolkit::Form& form) : form_(form) {
@@ -128,12 +140,9 @@ void FormView::CreateWidget(Control& control) {
     case Kind::CheckBox:
       widget = new QCheckBox(parent);
       break;
-    case Kind::RadioButton: {
-      auto* radio = new QRadioButton(parent);
-      radio->setAutoExclusive(false);  // the model keeps the group exclusive
-      widget = radio;
+    case Kind::RadioButton:
+      widget = new RadioButton(parent);
       break;
-    }
     case Kind::BitButton: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
@@ -166,14 +175,15 @@ void FormView::CreateWidget(Control& control) {
 
   if (!description.font.family.empty()) widget->setFont(FontOf(description.font));
   if (control.GetKind() == Kind::Picture && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
-    const QSize size = static_cast<QLabel*>(widget)->pixmap().size();  // sized to its picture
+    // Sized to its picture, in logical pixels whichever of its drawings the screen took.
+    const QSize size = static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize();
     widget->setGeometry(
         Scaled({description.bounds.left, description.bounds.top, size.width(), size.height()}));
   } else if (control.GetKind() != Kind::TabSheet) {
     widget->setGeometry(Scaled(description.bounds));  // a label's size follows its caption later
   }
   if (const std::string name = AccessibleName(control); !name.empty())
-    widget->setAccessibleName(ToQString(name));
+    widget->setAccessibleName(ToQString(name));  // a colour panel's description follows its colour
   widget->setObjectName(QString::fromStdString(control.Name()));
   widgets_[&control] = widget;
   controls_[widget] = &control;

@@ -58,7 +58,10 @@ class FormView : public QWidget {
 
   void UserEdited(toolkit::Control& edit, const QString& text);
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
+  bool RouteRelease(QWidget& receiver, const QMouseEvent& event);
   bool RouteKey(const QKeyEvent& event);
+  bool RouteKeyRelease(const QKeyEvent& event);
+  toolkit::Control* ControlUnder(const QPoint& globalPosition) const;  // nullptr when not ours
   toolkit::Control* ControlAt(QWidget* widget) const;
   bool FocusInEdit() const;
   bool InFocusedEdit(QWidget* widget) const;

@@ -59,6 +59,9 @@ bool FormView::event(QEvent* event) {
     activated_ = true;
     RunModel([this] { form_.UserActivate(); });
   }
+  // Another window took the mouse and the keyboard: a button held down comes up without a click.
+  if (event->type() == QEvent::WindowDeactivate && !inModelCall_)
+    RunModel([this] { form_.UserCancelPress(); });
   return handled;
 }
 
@@ -90,11 +93,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return RouteKey(*static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
-      return !FocusInEdit();
+      return RouteKeyRelease(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       return RoutePress(*receiver, *static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
+      return RouteRelease(*receiver, *static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
     case QEvent::ContextMenu:  // its Paste would change a field the focus is not in
       // Only the focused edit follows the mouse: placing the cursor, selecting, its context menu.
@@ -117,20 +121,31 @@ bool FormView::RoutePress(QWidget& receiver, const QMouseEvent& event) {
       if (index < 0) return true;
       Control* page = controls_.at(static_cast<QTabWidget*>(WidgetOf(*control))->widget(index));
       if (page == &form_.ActivePage(*control)) {
-        RunModel([this, control] { form_.UserPress(*control); });
+        RunModel([this, control] { form_.UserPressDown(*control); });
       } else {
         RunModel([this, page] { form_.UserClickTab(*page); });
       }
       return true;
     }
     case Kind::Edit:
-      RunModel([this, control] { form_.UserPress(*control); }, control);
+      RunModel([this, control] { form_.UserPressDown(*control); }, control);
       // Let Qt place the cursor when the focus went into the edit.
       return form_.Focused() != control;
     default:
-      RunModel([this, control] { form_.UserPress(*control); });
+      // The click, if any, comes with the release.
+      RunModel([this, control] { form_.UserPressDown(*control); });
       return true;
   }
+}
+
+bool FormView::RouteRelease(QWidget& receiver, const QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton && !inModelCall_) {
+    // Qt hands the release to the widget that took the press, wherever the pointer is now.
+    Control* over = ControlUnder(event.globalPosition().toPoint());
+    RunModel([this, over] { form_.UserRelease(over); });
+  }
+  // Only the focused edit follows the mouse: placing the cursor, selecting.
+  return !InFocusedEdit(&receiver);
 }
 
 bool FormView::RouteKey(const QKeyEvent& event) {
@@ -173,10 +188,23 @@ bool FormView::RouteKey(const QKeyEvent& event) {
       break;
   }
   if (key) {
-    RunModel([this, key] { form_.UserKey(*key); });
+    RunModel([this, key, repeated = event.isAutoRepeat()] { form_.UserKeyDown(*key, repeated); });
     return true;
   }
   return !inEdit;  // typing, pasting and cursor keys are the edit's own; elsewhere keys do nothing
+}
+
+bool FormView::RouteKeyRelease(const QKeyEvent& event) {
+  // A held key repeats as a release and a press, both marked: only the last release lets go. A
+  // space typed into an edit still comes up here, in case Space pressed a button before.
+  if (event.key() == Qt::Key_Space && !event.isAutoRepeat() && !inModelCall_)
+    RunModel([this] { form_.UserKeyUp(Key::Space); });
+  return !FocusInEdit();
+}
+
+Control* FormView::ControlUnder(const QPoint& globalPosition) const {
+  QWidget* widget = QApplication::widgetAt(globalPosition);
+  return widget != nullptr && widget->window() == this ? ControlAt(widget) : nullptr;
 }
 
 Control* FormView::ControlAt(QWidget* widget) const {

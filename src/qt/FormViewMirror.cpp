@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "qt/AccessibleNames.h"
 #include "qt/ColorValue.h"
 #include "qt/FormView.h"
 #include "qt/ModelText.h"
@@ -97,7 +98,11 @@ void FormView::ShowChecked(const Control& control) {
   if (control.GetKind() != Kind::CheckBox && control.GetKind() != Kind::RadioButton) return;
   auto* button = static_cast<QAbstractButton*>(WidgetOf(control));
   const QSignalBlocker quiet(button);
+  // Qt refuses to uncheck an auto-exclusive radio button; the model has already decided.
+  const bool exclusive = button->autoExclusive();
+  button->setAutoExclusive(false);
   button->setChecked(control.Checked());
+  button->setAutoExclusive(exclusive);
 }
 
 void FormView::ShowColor(const Control& control) {
@@ -108,6 +113,7 @@ void FormView::ShowColor(const Control& control) {
   palette.setColor(QPalette::Window, control.Color() ? ToQColor(*control.Color())
                                                      : palette.color(QPalette::Active, QPalette::Button));
   panel->setPalette(palette);
+  panel->setAccessibleDescription(ToQString(AccessibleDescription(control)));
 }
 
 void FormView::ShowActivePage(const Control& notebook) {

@@ -108,7 +108,13 @@ bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
       picker.selectNameFilter(filters[dialog.filterIndex - 1]);
     }
   }
-  if (!dialog.fileName.empty()) picker.selectFile(QFile::decodeName(dialog.fileName.c_str()));
+  // The dialog opens where the file offered lies; with none, in the current folder, never where an
+  // earlier run of the dialog was left.
+  if (dialog.fileName.empty()) {
+    picker.setDirectory(QDir::currentPath());
+  } else {
+    picker.selectFile(QFile::decodeName(dialog.fileName.c_str()));
+  }
 
   if (picker.exec() != QDialog::Accepted) return false;
   const QStringList chosen = picker.selectedFiles();

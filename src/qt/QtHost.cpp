@@ -26,10 +26,18 @@ bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
 }
 
 bool QtHost::RunColorDialog(toolkit::ColorDialog& dialog) {
+  // The dialog adds custom colours to a store that all colour dialogs share as soon as the user
+  // defines them; only a dialog closed with OK may keep them.
+  QList<QColor> customColors;
+  for (int i = 0; i < QColorDialog::customCount(); ++i) customColors.append(QColorDialog::customColor(i));
   QColorDialog picker(ToQColor(dialog.color), window_);
   picker.setOption(QColorDialog::DontUseNativeDialog);
   const bool accepted = picker.exec() == QDialog::Accepted;
-  if (accepted) dialog.color = ToColorValue(picker.selectedColor());
+  if (accepted) {
+    dialog.color = ToColorValue(picker.selectedColor());
+  } else {
+    for (int i = 0; i < customColors.size(); ++i) QColorDialog::setCustomColor(i, customColors[i]);
+  }
   ReactivateDialog();
   return accepted;
 }

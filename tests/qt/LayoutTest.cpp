@@ -117,7 +117,8 @@ TEST_F(LayoutTest, InputControlsAreNamedForScreenReaders) {
       {"MemFreeCheckBox", "Automatic Memory Optimization"},
       {"UseWinSound", "Use the default Windows sound"},
       {"LowColorPanel", "Low-level sensor color"},
-      {"LowColorChange", "Low-level sensor color"},
+      {"LowColorChange", "Change Low-level sensor color"},
+      {"BackColorChange", "Change Main window background color"},
       {"SetWAVFileBtn", "Change File"},
       {"BitBtn1", "Dont' Save and Quit"},
   };

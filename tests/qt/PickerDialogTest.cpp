@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ModalAnswers.h"
 #include "qt/OpenFileDialog.h"
@@ -131,6 +137,112 @@ TEST(ColorDialog, PreselectsTheKeptColorAndKeepsAConfirmedOne) {
   })});
   EXPECT_FALSE(host.RunColorDialog(dialog));
   EXPECT_EQ(dialog.color, 0x563412u);
+}
+
+// As "#rrggbb" names, which a failure prints readably.
+std::vector<std::string> CustomColors() {
+  std::vector<std::string> colors;
+  for (int i = 0; i < QColorDialog::customCount(); ++i)
+    colors.push_back(QColorDialog::customColor(i).name().toStdString());
+  return colors;
+}
+
+bool Holds(const std::vector<std::string>& colors, const char* color) {
+  return std::find(colors.begin(), colors.end(), color) != colors.end();
+}
+
+// What a person does to define a custom colour: pick it, then press "Add to Custom Colors".
+void AddCustomColor(QColorDialog& picker, const QColor& color) {
+  picker.setCurrentColor(color);
+  for (QPushButton* button : picker.findChildren<QPushButton*>()) {
+    if (button->text().contains(QStringLiteral("Custom"))) QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+
+TEST(ColorDialog, CustomColorsAreKeptForTheRunOnlyFromADialogClosedWithOk) {
+  qt::QtHost host(QStringLiteral("setup"));
+  toolkit::ColorDialog dialog;
+  const std::vector<std::string> before = CustomColors();
+  std::vector<std::string> whileOpen;
+  ModalAnswers cancel({OnColorDialog([&](QColorDialog& picker) {
+    AddCustomColor(picker, QColor(0x11, 0x22, 0x33));
+    whileOpen = CustomColors();
+    picker.reject();
+  })});
+  EXPECT_FALSE(host.RunColorDialog(dialog));
+  ASSERT_TRUE(Holds(whileOpen, "#112233"));  // the button did add it
+  EXPECT_EQ(CustomColors(), before);
+
+  ModalAnswers confirm({OnColorDialog([](QColorDialog& picker) {
+    AddCustomColor(picker, QColor(0x44, 0x55, 0x66));
+    picker.accept();
+  })});
+  ASSERT_TRUE(host.RunColorDialog(dialog));
+  std::vector<std::string> shownNext;
+  ModalAnswers next({OnColorDialog([&](QColorDialog& picker) {
+    shownNext = CustomColors();
+    picker.reject();
+  })});
+  EXPECT_FALSE(host.RunColorDialog(dialog));
+  EXPECT_TRUE(Holds(shownNext, "#445566"));
+  EXPECT_FALSE(Holds(shownNext, "#112233"));
+}
+
+// Qt keeps its dialogs' state in QtProject.conf of the user's configuration folder. State planted
+// there, as an earlier run would have left it, is neither shown nor changed.
+TEST(ToolkitState, TheDialogsNeitherReadNorWriteQtsSettings) {
+  const QDir configuration(qEnvironmentVariable("XDG_CONFIG_HOME"));
+  ASSERT_TRUE(configuration.exists());
+  const QTemporaryDir elsewhere;
+  const QString planted = QStringLiteral(
+                              "[FileDialog]\n"
+                              "history=file://%1\n"
+                              "lastVisited=file://%1\n"
+                              "shortcuts=file://%1\n"
+                              "viewMode=List\n"
+                              "[Qt]\n"
+                              "customColors\\0=4278255360\n")
+                              .arg(elsewhere.path());
+  QFile file(configuration.filePath(QStringLiteral("QtProject.conf")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(planted.toUtf8());
+  file.close();
+
+  qt::QtHost host(QStringLiteral("setup"));
+  toolkit::OpenDialog open{.title = "ZOK wav file selection",
+                           .filter = "WAV Files (*.wav)|*.wav|All Files (*.*)|*.*",
+                           .options = {OpenOption::FileMustExist},
+                           .fileName = {},
+                           .filterIndex = 1};
+  QString folder;
+  QStringList history;
+  QList<QUrl> sidebar;
+  QFileDialog::ViewMode view{};
+  ModalAnswers answers({OnFileDialog([&](QFileDialog& picker) {
+    folder = picker.directory().absolutePath();
+    history = picker.history();
+    sidebar = picker.sidebarUrls();
+    view = picker.viewMode();
+    picker.reject();
+  })});
+  EXPECT_FALSE(host.RunOpenDialog(open));
+  EXPECT_EQ(folder, QDir::currentPath());
+  EXPECT_FALSE(history.contains(elsewhere.path()));
+  EXPECT_FALSE(sidebar.contains(QUrl::fromLocalFile(elsewhere.path())));
+  EXPECT_EQ(view, QFileDialog::Detail);
+
+  toolkit::ColorDialog color;
+  ModalAnswers confirm({OnColorDialog([](QColorDialog& picker) {
+    AddCustomColor(picker, QColor(0x77, 0x88, 0x99));
+    picker.accept();
+  })});
+  ASSERT_TRUE(host.RunColorDialog(color));
+  EXPECT_FALSE(Holds(CustomColors(), "#00ff00"));
+
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), planted.toStdString());
+  EXPECT_EQ(configuration.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("QtProject.conf")});
 }
 
 }  // namespace

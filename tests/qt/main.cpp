@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "qt/ToolkitSettings.h"
+
 int main(int argc, char* argv[]) {
   testing::InitGoogleTest(&argc, argv);
   // Listing the tests needs no window system.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  // The file dialog keeps its state in the user's configuration: keep the tests apart from it.
+  // The user's configuration stays out of reach, as in the program; a test plants Qt's state here
+  // to show that the dialogs ignore it.
   const QTemporaryDir configuration;
   qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+  qt::LeaveToolkitSettingsAlone();
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
