@@ -7,10 +7,11 @@
 #include <cstdlib>
 
 #include "platform/ApplicationTitle.h"
-#include "platform/LinuxSystemInfo.h"
-#include "platform/PosixCommandLauncher.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/LinuxSystemInfo.h"
+#include "platform/posix/PosixCommandLauncher.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "qt/FormView.h"
+#include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) {
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::PosixCommandLauncher launcher;
-    qt::QtHost host(QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str()));
+    qt::QtHost host(qt::ToQString(platform::ApplicationTitle(files.ExecutablePath())));
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
