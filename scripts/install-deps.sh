@@ -11,6 +11,9 @@ packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session
   imagemagick                                       # screenshots of the end-to-end run
   libx11-dev                                        # the start-up benchmark's window timer
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix  # the Windows program, 64 and 32 bits
+  googletest                                        # its tests, built with the cross compiler
+  wine wine64                                       # running the 64-bit Windows tests
 )
 
 missing=()
