@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "platform/ApplicationTitle.h"
-#include "platform/win32/ShellCommandLauncher.h"
+#include "platform/win32/Win32DocumentOpener.h"
 #include "platform/win32/Win32FileAccess.h"
 #include "platform/win32/Win32SystemInfo.h"
 #include "settings/SettingsStorage.h"
@@ -27,12 +27,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   try {
     platform::Win32FileAccess files;
     platform::Win32SystemInfo system;
-    platform::ShellCommandLauncher launcher;
+    platform::Win32DocumentOpener documents;
     win32::Win32Host host(platform::ApplicationTitle(files.ExecutablePath()));
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
-    setup1::TPagesDlg dialog(host, storage, system, launcher);
+    setup1::TPagesDlg dialog(host, storage, system, documents);
     if (host.ProcessExitCode()) return 0;
 
     win32::FormWindow window(dialog);

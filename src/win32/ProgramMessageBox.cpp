@@ -69,16 +69,6 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-std::wstring BoxText(const std::string& text) {
-  const std::wstring wide = platform::WideFromAnsi(text);
-  std::wstring lines;
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    lines += wide[i];
-    if (wide[i] == L'\r' && (i + 1 == wide.size() || wide[i + 1] != L'\n')) lines += L'\n';
-  }
-  return lines;
-}
-
 BoxResult ShowProgramMessage(HWND owner, BoxKind kind, const std::string& text,
                              const std::string& applicationTitle) {
   UINT style = MB_SETFOREGROUND | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL);
@@ -102,7 +92,7 @@ BoxResult ShowProgramMessage(HWND owner, BoxKind kind, const std::string& text,
   ShownBox* const outer = shown;
   shown = &box;
   box.hook = SetWindowsHookExW(WH_CBT, &WatchForBox, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(owner, BoxText(text).c_str(), caption.c_str(), style);
+  const int answer = MessageBoxW(owner, platform::WideFromAnsi(text).c_str(), caption.c_str(), style);
   if (box.hook != nullptr) UnhookWindowsHookEx(box.hook);
   shown = outer;
 

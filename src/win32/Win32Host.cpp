@@ -11,7 +11,7 @@ namespace win32 {
 
 Win32Host::Win32Host(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {
   // The program never sets custom colours: the dialog's boxes start out empty, that is white.
-  customColours_.fill(RGB(255, 255, 255));
+  customColors_.fill(RGB(255, 255, 255));
 }
 
 platform::BoxResult Win32Host::ShowMessage(platform::BoxKind kind, const std::string& text) {
@@ -24,7 +24,7 @@ bool Win32Host::RunOpenDialog(toolkit::OpenDialog& dialog) {
 
 bool Win32Host::RunColorDialog(toolkit::ColorDialog& dialog) {
   // The dialog works on a copy of the custom colours, which are kept only when it closes with OK.
-  std::array<COLORREF, 16> custom = customColours_;
+  std::array<COLORREF, 16> custom = customColors_;
   CHOOSECOLORW picker{};
   picker.lStructSize = sizeof(picker);
   picker.hwndOwner = window_;
@@ -34,7 +34,7 @@ bool Win32Host::RunColorDialog(toolkit::ColorDialog& dialog) {
   picker.Flags = CC_RGBINIT;  // the basic form, preselecting the kept colour
   if (!ChooseColorW(&picker)) return false;
   dialog.color = static_cast<std::uint32_t>(picker.rgbResult & 0xFFFFFFu);
-  customColours_ = custom;
+  customColors_ = custom;
   return true;
 }
 

@@ -32,12 +32,12 @@ class Win32Host : public toolkit::Host {
   std::optional<int> ProcessExitCode() const { return processExitCode_; }
   bool EventLoopEndRequested() const { return eventLoopEndRequested_; }
   // The colour dialog's custom colours, kept for the run from dialogs closed with OK.
-  const std::array<COLORREF, 16>& CustomColours() const { return customColours_; }
+  const std::array<COLORREF, 16>& CustomColors() const { return customColors_; }
 
  private:
   std::string applicationTitle_;
   HWND window_ = nullptr;
-  std::array<COLORREF, 16> customColours_;
+  std::array<COLORREF, 16> customColors_;
   std::optional<int> processExitCode_;
   bool eventLoopEndRequested_ = false;
 };
