@@ -6,8 +6,8 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/LinuxSystemInfo.h"
-#include "platform/PosixCommandLauncher.h"
 #include "platform/PosixFileAccess.h"
+#include "platform/XdgDocumentOpener.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"
@@ -22,12 +22,12 @@ int main(int argc, char* argv[]) {
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
-    platform::PosixCommandLauncher launcher;
+    platform::XdgDocumentOpener documents;
     qt::QtHost host(QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str()));
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
-    setup1::TPagesDlg dialog(host, storage, system, launcher);
+    setup1::TPagesDlg dialog(host, storage, system, documents);
     if (const auto exitCode = host.ProcessExitCode()) return *exitCode;
 
     qt::FormView window(dialog);

@@ -51,12 +51,12 @@ TPagesDlg::ControlsAdded::ControlsAdded(toolkit::Form& form) {
 }
 
 TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
-                     platform::CommandLauncher& launcher)
+                     platform::DocumentOpener& documents)
     : Form(PagesDlgFormSpec(), host),
       controlsAdded_(*this),
       storage_(storage),
       system_(system),
-      launcher_(launcher) {
+      documents_(documents) {
   WireEvents();
   FormCreate();
 }
@@ -437,9 +437,10 @@ void TPagesDlg::HighColorChangeClick() {
 
 // --- About page ---
 
-// The result is ignored on purpose: a missing opener or shortcut shows nothing.
+// The home page is the shortcut zok.url in the current directory, opened with the program the
+// system associates with it. The result is ignored on purpose: a missing shortcut shows nothing.
 void TPagesDlg::VisitWebBtnClick() {
-  launcher_.Launch("xdg-open", {"zok.url"});
+  documents_.OpenDocument("zok.url");
 }
 
 }  // namespace setup1

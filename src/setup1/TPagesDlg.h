@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
@@ -22,7 +22,7 @@ namespace setup1 {
 class TPagesDlg : public toolkit::Form {
  public:
   TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
-            platform::CommandLauncher& launcher);
+            platform::DocumentOpener& documents);
 
  private:
   // Adds every control of the form description. Declared before the control references so that
@@ -202,7 +202,7 @@ class TPagesDlg : public toolkit::Form {
 
   settings::SettingsStorage& storage_;
   platform::SystemInfo& system_;
-  platform::CommandLauncher& launcher_;
+  platform::DocumentOpener& documents_;
 
   // The five colour rows from top to bottom.
   const ColourRow colourRows_[5] = {

@@ -7,7 +7,7 @@
 namespace faulttest {
 
 void FaultyDialogTest::Create() {
-  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, launcher);
+  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
 }
 
 void FaultyDialogTest::ActivateAndEdit() {

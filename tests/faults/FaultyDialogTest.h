@@ -23,7 +23,7 @@ class FaultyDialogTest : public ::testing::Test {
   FaultyFileAccess files{dir / "setup"};
   RecordingHost host;
   FixedSystemInfo system;
-  NoLauncher launcher;
+  NoDocuments documents;
   settings::SettingsStorage storage{files, host};
   std::unique_ptr<setup1::TPagesDlg> dlg;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/MessageBoxPort.h"
 #include "platform/SystemInfo.h"
 #include "toolkit/Host.h"
@@ -55,9 +55,9 @@ class FixedSystemInfo : public platform::SystemInfo {
   char DecimalSeparator() override { return '.'; }
 };
 
-class NoLauncher : public platform::CommandLauncher {
+class NoDocuments : public platform::DocumentOpener {
  public:
-  void Launch(const std::string&, const std::vector<std::string>&) override {}
+  void OpenDocument(const std::string&) override {}
 };
 
 }  // namespace faulttest

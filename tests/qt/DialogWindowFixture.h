@@ -10,7 +10,7 @@
 #include <string>
 
 #include "TestFileAccess.h"
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/SystemInfo.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
@@ -69,10 +69,10 @@ class DialogWindowFixture : public ::testing::Test {
     const platform::MemoryStatus& memory_;
   };
 
-  class CountingLauncher : public platform::CommandLauncher {
+  class CountingOpener : public platform::DocumentOpener {
    public:
-    explicit CountingLauncher(int& launches) : launches_(launches) {}
-    void Launch(const std::string&, const std::vector<std::string>&) override { ++launches_; }
+    explicit CountingOpener(int& launches) : launches_(launches) {}
+    void OpenDocument(const std::string&) override { ++launches_; }
 
    private:
     int& launches_;
@@ -80,7 +80,7 @@ class DialogWindowFixture : public ::testing::Test {
 
   std::unique_ptr<testsupport::TestFileAccess> files_;
   FixedSystem system_{memory_};
-  CountingLauncher launcher_{launches_};
+  CountingOpener documents_{launches_};
   std::unique_ptr<settings::SettingsStorage> storage_;
 };
 

@@ -15,7 +15,7 @@
 
 #include "NamedCase.h"
 #include "ProgramTexts.h"
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/FileAccess.h"
 #include "platform/MessageBoxPort.h"
 #include "platform/SystemInfo.h"
@@ -90,12 +90,10 @@ class FakeSystem : public platform::SystemInfo {
   char DecimalSeparator() override { return separator; }
 };
 
-class RecordingLauncher : public platform::CommandLauncher {
+class RecordingOpener : public platform::DocumentOpener {
  public:
-  std::vector<std::pair<std::string, std::vector<std::string>>> launches;
-  void Launch(const std::string& program, const std::vector<std::string>& arguments) override {
-    launches.emplace_back(program, arguments);
-  }
+  std::vector<std::string> opened;
+  void OpenDocument(const std::string& path) override { opened.push_back(path); }
 };
 
 // The settings file, in memory, beside an executable in /opt/zok.
@@ -127,7 +125,7 @@ class DialogTest : public ::testing::Test {
  protected:
   ScriptedHost host;
   FakeSystem system;
-  RecordingLauncher launcher;
+  RecordingOpener documents;
   MemoryFileAccess files;
   settings::SettingsStorage storage{files, host};
   std::unique_ptr<setup1::TPagesDlg> dlg;

@@ -37,7 +37,7 @@ void DialogWindowFixture::SetUp() {
     // A box at start-up would wait for an answer for ever.
     BoxSeen startUpBox;
     ModalAnswers answers({AnswerBox(ClickOn(L"OK"), &startUpBox)});
-    dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, launcher_);
+    dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, documents_);
     ASSERT_FALSE(startUpBox.shown) << "a box at start-up: "
                                    << std::string(startUpBox.text.begin(), startUpBox.text.end());
   }

@@ -9,7 +9,7 @@
 
 #include "MemorySettingsFile.h"
 #include "RealInput.h"
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
@@ -74,17 +74,17 @@ class DialogWindowFixture : public ::testing::Test {
     const platform::MemoryStatus& memory_;
   };
 
-  class CountingLauncher : public platform::CommandLauncher {
+  class CountingOpener : public platform::DocumentOpener {
    public:
-    explicit CountingLauncher(int& launches) : launches_(launches) {}
-    void Launch(const std::string&, const std::vector<std::string>&) override { ++launches_; }
+    explicit CountingOpener(int& launches) : launches_(launches) {}
+    void OpenDocument(const std::string&) override { ++launches_; }
 
    private:
     int& launches_;
   };
 
   FixedSystem system_{memory_};
-  CountingLauncher launcher_{launches_};
+  CountingOpener documents_{launches_};
   std::unique_ptr<settings::SettingsStorage> storage_;
 };
 

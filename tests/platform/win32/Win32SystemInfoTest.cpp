@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "NamedCase.h"
 #include "platform/win32/Win32SystemInfo.h"
 
 namespace {
@@ -19,9 +20,7 @@ struct TotalsCase {
   std::uint32_t expectedPageFile;
 };
 
-void PrintTo(const TotalsCase& c, std::ostream* out) {
-  *out << c.name;
-}
+using testsupport::PrintTo;
 
 class MemoryTotalsTest : public testing::TestWithParam<TotalsCase> {};
 
@@ -34,12 +33,13 @@ TEST_P(MemoryTotalsTest, ClampsEachTotalAt32Bits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, MemoryTotalsTest,
-    testing::Values(TotalsCase{"small", 512u << 20, 1536u << 20, 512u << 20, 1536u << 20},
-                    TotalsCase{"largest", Most32, Most32, 4'294'967'295u, 4'294'967'295u},
-                    TotalsCase{"just over", Most32 + 1, Most32 + 1, 4'294'967'295u, 4'294'967'295u},
-                    TotalsCase{"page file over only", 3ull << 30, 6ull << 30, 3u << 30, 4'294'967'295u},
-                    TotalsCase{"terabytes", 1ull << 40, 2ull << 40, 4'294'967'295u, 4'294'967'295u},
-                    TotalsCase{"none", 0, 0, 0, 0}));
+    testing::Values(TotalsCase{"Small", 512u << 20, 1536u << 20, 512u << 20, 1536u << 20},
+                    TotalsCase{"Largest", Most32, Most32, 4'294'967'295u, 4'294'967'295u},
+                    TotalsCase{"JustOver", Most32 + 1, Most32 + 1, 4'294'967'295u, 4'294'967'295u},
+                    TotalsCase{"PageFileOverOnly", 3ull << 30, 6ull << 30, 3u << 30, 4'294'967'295u},
+                    TotalsCase{"Terabytes", 1ull << 40, 2ull << 40, 4'294'967'295u, 4'294'967'295u},
+                    TotalsCase{"None", 0, 0, 0, 0}),
+    testsupport::CaseName());
 
 TEST(Win32SystemInfoTest, TotalsOfThisMachine) {
   const MemoryStatus status = platform::Win32SystemInfo().GlobalMemoryStatus();
@@ -53,10 +53,6 @@ struct SeparatorCase {
   char expected;
 };
 
-void PrintTo(const SeparatorCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class SeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorTest, TakesTheFirstCharacter) {
@@ -64,11 +60,12 @@ TEST_P(SeparatorTest, TakesTheFirstCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SeparatorTest,
-                         testing::Values(SeparatorCase{"point", L".", '.'}, SeparatorCase{"comma", L",", ','},
-                                         SeparatorCase{"several", L",;", ','},
-                                         SeparatorCase{"empty", L"", '.'},
-                                         SeparatorCase{"Arabic, outside the code page", L"\u066b", '.'},
-                                         SeparatorCase{"half a surrogate pair", L"\xd835\xdfce", '.'}));
+                         testing::Values(SeparatorCase{"Point", L".", '.'}, SeparatorCase{"Comma", L",", ','},
+                                         SeparatorCase{"Several", L",;", ','},
+                                         SeparatorCase{"Empty", L"", '.'},
+                                         SeparatorCase{"ArabicOutsideTheCodePage", L"\u066b", '.'},
+                                         SeparatorCase{"HalfASurrogatePair", L"\xd835\xdfce", '.'}),
+                         testsupport::CaseName());
 
 // Sets the user's own decimal separator for the length of a test, as the regional settings would.
 class UserSeparator {
