@@ -193,7 +193,7 @@ std::string ViewableNames(Display* display) {
 
 // Nothing has been drawn while the whole window is one colour (its background, or black): the
 // first row is all one pixel value and every other row is the same as the first.
-bool HasSeveralColours(Display* display, Window window) {
+bool HasSeveralColors(Display* display, Window window) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
   XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
@@ -298,7 +298,7 @@ void Measure(const Options& options) {
   }
   const Clock::time_point viewable = Clock::now();
   if (!PollFor(child, deadline, "its window was painted",
-               [&] { return HasSeveralColours(display, *window) ? std::optional(true) : std::nullopt; })) {
+               [&] { return HasSeveralColors(display, *window) ? std::optional(true) : std::nullopt; })) {
     Fail("timed out waiting for the window to be painted (it stayed one colour)");
   }
   const Clock::time_point painted = Clock::now();

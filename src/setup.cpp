@@ -5,10 +5,11 @@
 #include <clocale>
 
 #include "platform/ApplicationTitle.h"
-#include "platform/LinuxSystemInfo.h"
-#include "platform/PosixFileAccess.h"
-#include "platform/XdgDocumentOpener.h"
+#include "platform/posix/LinuxSystemInfo.h"
+#include "platform/posix/PosixFileAccess.h"
+#include "platform/posix/XdgDocumentOpener.h"
 #include "qt/FormView.h"
+#include "qt/ModelText.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::XdgDocumentOpener documents;
-    qt::QtHost host(QString::fromLocal8Bit(platform::ApplicationTitle(files.ExecutablePath()).c_str()));
+    qt::QtHost host(qt::ToQString(platform::ApplicationTitle(files.ExecutablePath())));
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.

@@ -8,23 +8,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "rules/NumberRules.h"
 #include "settings/SettingsRecord.h"
-#include "setup1/NumberRules.h"
 
 namespace {
 
 settings::SettingsRecord DefaultRecord() {
   namespace f = settings::fields;
   settings::SettingsRecord record;
-  record.Set(f::Version, settings::SupportedVersion);
+  record.Set(f::Version, settings::kSupportedVersion);
   record.Set(f::CPUUpdate, 1);
   record.Set(f::MemUpdate, 2);
   record.Set(f::MemFree, 1);
-  record.Set(f::FreePhysLimit, setup1::MBToBytes(32));
+  record.Set(f::FreePhysLimit, rules::MBToBytes(32));
   record.Set(f::CPULimit, 50);
   record.Set(f::Delay, 300);
-  record.Set(f::PhysSndLimit, setup1::MBToBytes(16));
-  record.Set(f::VirtSndLimit, setup1::MBToBytes(64));
+  record.Set(f::PhysSndLimit, rules::MBToBytes(16));
+  record.Set(f::VirtSndLimit, rules::MBToBytes(64));
   record.Set(f::SoundMode, 1);
   record.Set(f::WAVFile, "");
   record.Set(f::LogEnabled, 0);

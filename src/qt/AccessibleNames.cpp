@@ -29,7 +29,7 @@ const Control* RowLabel(const Control& control) {
   return nearest;
 }
 
-bool OnColourRow(const Control& control) {
+bool OnColorRow(const Control& control) {
   if (control.Parent() == nullptr) return false;
   for (const Control* sibling : control.Parent()->Children()) {
     if (sibling->GetKind() == Kind::ColorPanel && OnRowOf(*sibling, control)) return true;
@@ -58,7 +58,7 @@ std::string AccessibleName(const Control& control) {
     case Kind::ColorPanel:
       return RowLabelName(control);
     case Kind::BitButton:
-      return OnColourRow(control) ? RowLabelName(control) : control.Text();
+      return OnColorRow(control) ? RowLabelName(control) : control.Text();
     case Kind::CheckBox:
     case Kind::RadioButton:
       return control.Text();

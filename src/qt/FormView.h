@@ -35,9 +35,11 @@ class FormView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Building the widgets (FormView.cpp).
   void CreateWidget(toolkit::Control& control);
   QRect Scaled(const toolkit::Bounds& bounds) const;
 
+  // Mirroring the model (FormViewMirror.cpp).
   void Mirror(const toolkit::Control& control, toolkit::Change change);
   void ShowText(const toolkit::Control& control);
   void ShowChecked(const toolkit::Control& control);
@@ -45,11 +47,14 @@ class FormView : public QWidget {
   void ShowActivePage(const toolkit::Control& notebook);
   void ShowFocus();
 
+  // Routing input (FormViewInput.cpp), with the three event handlers above.
+  //
   // Runs one user-input entry point of the model, then brings Qt's focus in line. An edit that the
   // focus entered during the call gets its whole text selected, unless it was clicked into.
   template <typename Call>
   void RunModel(Call&& call, const toolkit::Control* clickedEdit = nullptr);
 
+  void UserEdited(toolkit::Control& edit, const QString& text);
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
   bool RouteKey(const QKeyEvent& event);
   toolkit::Control* ControlAt(QWidget* widget) const;

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "qt/ModelText.h"
+
 namespace qt {
 namespace {
 
@@ -69,8 +71,7 @@ QString QtPatterns(const QString& patterns) {
 
 // The descriptions and patterns of "Description|pattern;pattern|...", in pairs.
 QList<QPair<QString, QString>> FilterPairs(std::string_view filter) {
-  const QStringList parts =
-      QString::fromLocal8Bit(filter.data(), static_cast<qsizetype>(filter.size())).split(QLatin1Char('|'));
+  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
   QList<QPair<QString, QString>> pairs;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) pairs.append({parts[i], parts[i + 1]});
   return pairs;
@@ -99,8 +100,7 @@ QStringList NameFilters(std::string_view filter) {
 
 bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
   ProgramFileDialog picker(parent, dialog.options);
-  picker.setWindowTitle(
-      QString::fromLocal8Bit(dialog.title.data(), static_cast<qsizetype>(dialog.title.size())));
+  picker.setWindowTitle(ToQString(dialog.title));
   const QStringList filters = NameFilters(dialog.filter);
   if (!filters.isEmpty()) {
     picker.setNameFilters(filters);

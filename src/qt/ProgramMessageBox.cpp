@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "qt/ModelText.h"
+
 namespace qt {
 namespace {
 
@@ -40,7 +42,7 @@ class ProgramBox final : public QMessageBox {
 
 // Every carriage return in a message starts a new line.
 QString BoxText(const std::string& text) {
-  QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown = ToQString(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "qt/ModelText.h"
 #include "toolkit/TypingLimit.h"
 
 namespace qt {
@@ -13,13 +14,10 @@ TypingLimitValidator::TypingLimitValidator(QLineEdit& edit, std::size_t maxLengt
 }
 
 QValidator::State TypingLimitValidator::validate(QString& input, int& position) const {
-  const QByteArray before = before_.toLocal8Bit();
-  const QByteArray after = input.toLocal8Bit();
-  const std::string limited =
-      toolkit::LimitTypedText({before.constData(), static_cast<std::size_t>(before.size())},
-                              {after.constData(), static_cast<std::size_t>(after.size())}, maxLength_);
-  if (limited.size() == static_cast<std::size_t>(after.size())) return Acceptable;
-  QString kept = QString::fromLocal8Bit(limited.data(), static_cast<qsizetype>(limited.size()));
+  const std::string after = ToModelText(input);
+  const std::string limited = toolkit::LimitTypedText(ToModelText(before_), after, maxLength_);
+  if (limited.size() == after.size()) return Acceptable;
+  QString kept = ToQString(limited);
   // The limit counts bytes; a character cut in the middle of its encoding is dropped whole.
   if (!input.contains(QChar::ReplacementCharacter)) kept.remove(QChar::ReplacementCharacter);
   // The cursor stays behind what was kept of the insertion.

@@ -8,7 +8,7 @@
 
 namespace settings {
 
-enum class FieldKind { Int32, Colour, Text, Raw };
+enum class FieldKind { Int32, Color, Text, Raw };
 
 // One row of the record's layout.
 struct FieldInfo {
@@ -22,11 +22,11 @@ namespace detail {
 constexpr FieldInfo Describe(std::string_view name, Int32Field field) {
   return {name, field.offset, 4, FieldKind::Int32};
 }
-constexpr FieldInfo Describe(std::string_view name, ColourField field) {
-  return {name, field.offset, 4, FieldKind::Colour};
+constexpr FieldInfo Describe(std::string_view name, ColorField field) {
+  return {name, field.offset, 4, FieldKind::Color};
 }
 constexpr FieldInfo Describe(std::string_view name, TextField field) {
-  return {name, field.offset, TextFieldSize, FieldKind::Text};
+  return {name, field.offset, kTextFieldSize, FieldKind::Text};
 }
 constexpr FieldInfo Describe(std::string_view name, RawField field) {
   return {name, field.offset, field.size, FieldKind::Raw};
@@ -34,7 +34,7 @@ constexpr FieldInfo Describe(std::string_view name, RawField field) {
 }  // namespace detail
 
 // Every field in file order, built from the typed handles so that the two cannot disagree.
-inline constexpr std::array SettingsFields{
+inline constexpr std::array kSettingsFields{
     detail::Describe("Version", fields::Version),
     detail::Describe("CPUUpdate", fields::CPUUpdate),
     detail::Describe("MemUpdate", fields::MemUpdate),
@@ -61,15 +61,15 @@ namespace detail {
 // True when the fields follow one another from byte 0 to the end of the record, packed.
 constexpr bool FieldsTileTheRecord() {
   std::size_t next = 0;
-  for (const FieldInfo& field : SettingsFields) {
+  for (const FieldInfo& field : kSettingsFields) {
     if (field.offset != next || field.size == 0) return false;
     next += field.size;
   }
-  return next == SettingsRecordSize;
+  return next == kSettingsRecordSize;
 }
 }  // namespace detail
 
 static_assert(detail::FieldsTileTheRecord(), "the fields must cover the record without gap or overlap");
-static_assert(SettingsRecordSize == 590);
+static_assert(kSettingsRecordSize == 590);
 
 }  // namespace settings

@@ -29,24 +29,24 @@ void SettingsRecord::Set(Int32Field field, std::int32_t value) {
   WriteLittleEndian32(bytes_, field.offset, static_cast<std::uint32_t>(value));
 }
 
-std::uint32_t SettingsRecord::Get(ColourField field) const {
+std::uint32_t SettingsRecord::Get(ColorField field) const {
   return ReadLittleEndian32(bytes_, field.offset);
 }
 
-void SettingsRecord::Set(ColourField field, std::uint32_t value) {
+void SettingsRecord::Set(ColorField field, std::uint32_t value) {
   WriteLittleEndian32(bytes_, field.offset, value);
 }
 
 std::string SettingsRecord::Get(TextField field) const {
-  assert(field.offset + TextFieldSize <= bytes_.size());
+  assert(field.offset + kTextFieldSize <= bytes_.size());
   const auto begin = bytes_.begin() + field.offset;
-  const auto end = std::find(begin, begin + TextFieldSize, std::uint8_t{0});
+  const auto end = std::find(begin, begin + kTextFieldSize, std::uint8_t{0});
   return std::string(begin, end);
 }
 
 bool SettingsRecord::Set(TextField field, std::string_view text) {
-  assert(field.offset + TextFieldSize <= bytes_.size());
-  if (text.size() > MaxTextLength) return false;
+  assert(field.offset + kTextFieldSize <= bytes_.size());
+  if (text.size() > kMaxTextLength) return false;
   // Only the text and its NUL: the rest of the field keeps whatever an older text left there.
   const auto begin = bytes_.begin() + field.offset;
   std::transform(text.begin(), text.end(), begin, [](char c) { return static_cast<std::uint8_t>(c); });

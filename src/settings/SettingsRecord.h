@@ -8,17 +8,17 @@
 
 namespace settings {
 
-inline constexpr std::size_t SettingsRecordSize = 590;
-inline constexpr std::int32_t SupportedVersion = 25;
-inline constexpr char SettingsFileName[] = "zok.zok";
-inline constexpr std::size_t TextFieldSize = 255;
-inline constexpr std::size_t MaxTextLength = TextFieldSize - 1;  // room for the NUL
+inline constexpr std::size_t kSettingsRecordSize = 590;
+inline constexpr std::int32_t kSupportedVersion = 25;
+inline constexpr char kSettingsFileName[] = "zok.zok";
+inline constexpr std::size_t kTextFieldSize = 255;
+inline constexpr std::size_t kMaxTextLength = kTextFieldSize - 1;  // room for the NUL
 
 // Typed handles on the record's fields; the offset is the whole identity of a field.
 struct Int32Field {
   std::size_t offset;
 };
-struct ColourField {
+struct ColorField {
   std::size_t offset;
 };
 struct TextField {
@@ -45,17 +45,17 @@ inline constexpr TextField WAVFile{44};
 inline constexpr Int32Field LogEnabled{299};
 inline constexpr TextField LogFile{303};
 inline constexpr RawField Preserved558{558, 12};
-inline constexpr ColourField BackColor{570};
-inline constexpr ColourField TextColor{574};
-inline constexpr ColourField LowColor{578};
-inline constexpr ColourField MedColor{582};
-inline constexpr ColourField HighColor{586};
+inline constexpr ColorField BackColor{570};
+inline constexpr ColorField TextColor{574};
+inline constexpr ColorField LowColor{578};
+inline constexpr ColorField MedColor{582};
+inline constexpr ColorField HighColor{586};
 }  // namespace fields
 
 // The monitor's settings as the packed little-endian 590-byte image of the file's start.
 class SettingsRecord {
  public:
-  using Image = std::array<std::uint8_t, SettingsRecordSize>;
+  using Image = std::array<std::uint8_t, kSettingsRecordSize>;
 
   Image& Bytes() { return bytes_; }
   const Image& Bytes() const { return bytes_; }
@@ -63,8 +63,8 @@ class SettingsRecord {
   std::int32_t Get(Int32Field field) const;
   void Set(Int32Field field, std::int32_t value);
 
-  std::uint32_t Get(ColourField field) const;
-  void Set(ColourField field, std::uint32_t value);
+  std::uint32_t Get(ColorField field) const;
+  void Set(ColorField field, std::uint32_t value);
 
   // The bytes before the first NUL, or all 255 bytes when there is none.
   std::string Get(TextField field) const;

@@ -10,25 +10,25 @@ using platform::BoxKind;
 using platform::BoxResult;
 
 // The longest full path of the settings file that is ever opened.
-constexpr std::size_t MaxSettingsPathLength = 255;
+constexpr std::size_t kMaxSettingsPathLength = 255;
 
-constexpr char CannotFindText[] = "Setup couldn't find the zok.zok file !";
-constexpr char ReadErrorText[] = "Read error while reading the zok.zok file !";
-constexpr char CannotOpenText[] = "Setup couldn't open the zok.zok file !";
-constexpr char WriteErrorText[] = "ZOK Setup is unable to write the zok.zok file !";
+constexpr char kCannotFindText[] = "Setup couldn't find the zok.zok file !";
+constexpr char kReadErrorText[] = "Read error while reading the zok.zok file !";
+constexpr char kCannotOpenText[] = "Setup couldn't open the zok.zok file !";
+constexpr char kWriteErrorText[] = "ZOK Setup is unable to write the zok.zok file !";
 
 std::string VersionWarningText(std::int32_t version) {
   return "This version of the ZOK Setup program might not be compatible with your ZOK version.\r\r"
          "(Your ZOK version          : " +
          std::to_string(version) + " )" + "\r" +
-         "(This Setup is for version : " + std::to_string(SupportedVersion) + " )" + "\r" + "\r" +
+         "(This Setup is for version : " + std::to_string(kSupportedVersion) + " )" + "\r" + "\r" +
          "Would you like to continue?";
 }
 
 std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path) {
   // A path without a directory would name a file in the current directory, which is never ours.
   // A longer path is not cut down to another name: the file is simply out of reach.
-  if (path.find('/') == std::string::npos || path.size() > MaxSettingsPathLength) return std::nullopt;
+  if (path.find('/') == std::string::npos || path.size() > kMaxSettingsPathLength) return std::nullopt;
   return files.Open(path);
 }
 
@@ -39,45 +39,44 @@ SettingsStorage::SettingsStorage(platform::FileAccess& files, platform::MessageB
 
 std::string SettingsStorage::SettingsPath() const {
   const std::string executable = files_.ExecutablePath();
-  return executable.substr(0, executable.find_last_of('/') + 1) + SettingsFileName;
+  return executable.substr(0, executable.find_last_of('/') + 1) + kSettingsFileName;
 }
 
-bool SettingsStorage::LoadSettings() {
-  const std::string path = SettingsPath();
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+StorageResult SettingsStorage::LoadSettings() {
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
   if (!file) {
-    boxes_.ShowMessage(BoxKind::Error, CannotFindText);
-    return false;
+    boxes_.ShowMessage(BoxKind::Error, kCannotFindText);
+    return StorageResult::Failed;
   }
   const std::ptrdiff_t read = files_.ReadAtStart(*file, record_.Bytes());
-  if (read != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
-    boxes_.ShowMessage(BoxKind::Error, ReadErrorText);
+  if (read != static_cast<std::ptrdiff_t>(kSettingsRecordSize)) {
+    boxes_.ShowMessage(BoxKind::Error, kReadErrorText);
     files_.Close(*file);  // the failure has been reported already
-    return false;
+    return StorageResult::Failed;
   }
-  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after reading it failed");
+  if (!files_.Close(*file)) return StorageResult::CloseFailed;
 
   // Checked only after closing, so that the file is not held open while the user decides.
   const std::int32_t version = record_.Get(fields::Version);
-  if (version == SupportedVersion) return true;
-  return boxes_.ShowMessage(BoxKind::Warning, VersionWarningText(version)) != BoxResult::No;
+  if (version == kSupportedVersion) return StorageResult::Done;
+  const bool declined = boxes_.ShowMessage(BoxKind::Warning, VersionWarningText(version)) == BoxResult::No;
+  return declined ? StorageResult::Failed : StorageResult::Done;
 }
 
-bool SettingsStorage::SaveSettings() {
-  const std::string path = SettingsPath();
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, path);
+StorageResult SettingsStorage::SaveSettings() {
+  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
   if (!file) {
-    boxes_.ShowMessage(BoxKind::Error, CannotOpenText);
-    return false;
+    boxes_.ShowMessage(BoxKind::Error, kCannotOpenText);
+    return StorageResult::Failed;
   }
   const std::ptrdiff_t written = files_.WriteAtStart(*file, record_.Bytes());
-  if (written != static_cast<std::ptrdiff_t>(SettingsRecordSize)) {
-    boxes_.ShowMessage(BoxKind::Error, WriteErrorText);
+  if (written != static_cast<std::ptrdiff_t>(kSettingsRecordSize)) {
+    boxes_.ShowMessage(BoxKind::Error, kWriteErrorText);
     files_.Close(*file);  // the failure has been reported already
-    return false;
+    return StorageResult::Failed;
   }
-  if (!files_.Close(*file)) throw SettingsIOError("closing " + path + " after writing it failed");
-  return true;
+  if (!files_.Close(*file)) return StorageResult::CloseFailed;
+  return StorageResult::Done;
 }
 
 }  // namespace settings

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/FileAccess.h"
@@ -9,10 +8,17 @@
 
 namespace settings {
 
-// Raised when the system reports a failure while closing the file after a good read or write.
-class SettingsIOError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// How a load or a save ended; each outcome sends the caller down its own path.
+enum class StorageResult {
+  // The record was read and accepted, or written whole.
+  Done,
+  // The file could not be opened or moved, or the user declined the version warning. Already
+  // reported in a message box; nothing more is shown.
+  Failed,
+  // The read or write went through, but the system reported a failure on closing the file.
+  // Nothing has been shown: the caller reports it, then takes the path of a failed load or save.
+  // A load that ends here shows no version warning.
+  CloseFailed,
 };
 
 // Owns the process's one record and is the only code that touches the settings file.
@@ -23,9 +29,9 @@ class SettingsStorage {
   SettingsRecord& Record() { return record_; }
   const SettingsRecord& Record() const { return record_; }
 
-  // Both report their own failure in a message box and return false.
-  bool LoadSettings();
-  bool SaveSettings();
+  // Both report their own failures in a message box, except a failed close (see StorageResult).
+  StorageResult LoadSettings();
+  StorageResult SaveSettings();
 
   // Directory of the executable plus "zok.zok".
   std::string SettingsPath() const;

@@ -14,7 +14,7 @@ using toolkit::Kind;
 
 // Pictures the view draws on bitmap buttons and the picture control.
 constexpr char kFileGlyph[] = "file_glyph";
-constexpr char kColourGlyph[] = "colour_glyph";
+constexpr char kColorGlyph[] = "color_glyph";
 constexpr char kHomePageGlyph[] = "home_page_glyph";
 constexpr char kOkGlyph[] = "ok_glyph";
 constexpr char kAbortGlyph[] = "abort_glyph";
@@ -74,7 +74,7 @@ ControlSpec Button(std::string name, std::string parent, Bounds bounds, std::str
 }
 
 // Colour panels carry their layout's tab order, but their kind takes no part in Tab navigation.
-ControlSpec ColourPanel(std::string name, int top, int tabOrder) {
+ControlSpec ColorPanel(std::string name, int top, int tabOrder) {
   return Captioned(std::move(name), Kind::ColorPanel, "ColorsBox", {190, top, 40, 20}, "", tabOrder);
 }
 
@@ -134,16 +134,16 @@ std::vector<ControlSpec> BuildControlSpecs() {
       Label("Label13", "ColorsBox", 10, 85, "Low-level sensor color :"),
       Label("Label14", "ColorsBox", 10, 115, "Medium-level sensor color :"),
       Label("Label15", "ColorsBox", 10, 145, "High-level sensor color :"),
-      ColourPanel("BackColorPanel", 20, 0),
-      ColourPanel("TextColorPanel", 50, 1),
-      ColourPanel("LowColorPanel", 80, 2),
-      ColourPanel("MedColorPanel", 110, 3),
-      ColourPanel("HighColorPanel", 140, 4),
-      Button("TextColorChange", "ColorsBox", {265, 50, 75, 20}, "Change", 5, kColourGlyph),
-      Button("LowColorChange", "ColorsBox", {265, 80, 75, 20}, "Change", 6, kColourGlyph),
-      Button("MedColorChange", "ColorsBox", {265, 110, 75, 20}, "Change", 7, kColourGlyph),
-      Button("HighColorChange", "ColorsBox", {265, 140, 75, 20}, "Change", 8, kColourGlyph),
-      Button("BackColorChange", "ColorsBox", {265, 20, 75, 20}, "Change", 9, kColourGlyph),
+      ColorPanel("BackColorPanel", 20, 0),
+      ColorPanel("TextColorPanel", 50, 1),
+      ColorPanel("LowColorPanel", 80, 2),
+      ColorPanel("MedColorPanel", 110, 3),
+      ColorPanel("HighColorPanel", 140, 4),
+      Button("TextColorChange", "ColorsBox", {265, 50, 75, 20}, "Change", 5, kColorGlyph),
+      Button("LowColorChange", "ColorsBox", {265, 80, 75, 20}, "Change", 6, kColorGlyph),
+      Button("MedColorChange", "ColorsBox", {265, 110, 75, 20}, "Change", 7, kColorGlyph),
+      Button("HighColorChange", "ColorsBox", {265, 140, 75, 20}, "Change", 8, kColorGlyph),
+      Button("BackColorChange", "ColorsBox", {265, 20, 75, 20}, "Change", 9, kColorGlyph),
 
       // About
       Page("TabSheet4", "About"),
@@ -177,6 +177,10 @@ const toolkit::FormSpec& PagesDlgFormSpec() {
 std::span<const toolkit::ControlSpec> PagesDlgControlSpecs() {
   static const std::vector<ControlSpec> rows = BuildControlSpecs();
   return rows;
+}
+
+PagesDlgForm::PagesDlgForm(toolkit::Host& host) : Form(PagesDlgFormSpec(), host) {
+  for (const ControlSpec& row : PagesDlgControlSpecs()) Add(row);
 }
 
 }  // namespace setup1

@@ -5,14 +5,19 @@
 #include <limits>
 #include <utility>
 
-#include "setup1/NumberRules.h"
-#include "setup1/PagesDlgForm.h"
+#include "rules/NumberRules.h"
 
 namespace setup1 {
 namespace {
 
 namespace fields = settings::fields;
 using platform::BoxKind;
+using rules::BytesToMB;
+using rules::DecimalText;
+using rules::MBToBytes;
+using rules::MinutesText;
+using rules::ParseInteger;
+using rules::TotalBytesToMB;
 using toolkit::Control;
 using toolkit::OpenOption;
 
@@ -46,17 +51,9 @@ std::string FailureText(const std::string& what) {
 
 }  // namespace
 
-TPagesDlg::ControlsAdded::ControlsAdded(toolkit::Form& form) {
-  for (const toolkit::ControlSpec& row : PagesDlgControlSpecs()) form.Add(row);
-}
-
 TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
                      platform::DocumentOpener& documents)
-    : Form(PagesDlgFormSpec(), host),
-      controlsAdded_(*this),
-      storage_(storage),
-      system_(system),
-      documents_(documents) {
+    : PagesDlgForm(host), storage_(storage), system_(system), documents_(documents) {
   WireEvents();
   FormCreate();
 }
@@ -122,26 +119,13 @@ void TPagesDlg::ShowError(const std::string& text) {
   GetHost().ShowMessage(BoxKind::Error, text);
 }
 
-bool TPagesDlg::LoadOrReport() {
-  try {
-    return storage_.LoadSettings();
-  } catch (const settings::SettingsIOError&) {
-    ShowError(kCloseFailedText);
-    return false;
-  }
-}
-
-bool TPagesDlg::SaveOrReport() {
-  try {
-    return storage_.SaveSettings();
-  } catch (const settings::SettingsIOError&) {
-    ShowError(kCloseFailedText);
-    return false;
-  }
+bool TPagesDlg::ReportCloseFailure(settings::StorageResult result) {
+  if (result == settings::StorageResult::CloseFailed) ShowError(kCloseFailedText);
+  return result == settings::StorageResult::Done;
 }
 
 void TPagesDlg::FormCreate() {
-  if (!LoadOrReport()) {
+  if (!ReportCloseFailure(storage_.LoadSettings())) {
     ShowError(FailureText("The ZOK Setup was not able to initialize."));
     GetHost().EndProcess(0);
     return;
@@ -163,7 +147,7 @@ void TPagesDlg::FormClose(toolkit::CloseAction& action) {
 }
 
 void TPagesDlg::SaveBtnClick() {
-  if (!SaveOrReport())
+  if (!ReportCloseFailure(storage_.SaveSettings()))
     ShowError(FailureText("The ZOK Setup was not able to save your changes to the zok.zok file."));
   GetHost().EndEventLoop();
 }
@@ -294,7 +278,7 @@ std::optional<std::string> TPagesDlg::PickFile(const std::string& title, std::se
   OpenDialog.filter = filter;
   const toolkit::OpenDialog before = OpenDialog;
   if (!GetHost().RunOpenDialog(OpenDialog)) return std::nullopt;
-  if (OpenDialog.fileName.size() > settings::MaxTextLength) {
+  if (OpenDialog.fileName.size() > settings::kMaxTextLength) {
     // A path the record cannot hold is refused like a cancel: the dialog keeps offering the last
     // path that was taken.
     OpenDialog = before;
@@ -402,37 +386,37 @@ void TPagesDlg::SetWAVFileBtnClick() {
 // --- Colors page ---
 
 void TPagesDlg::ColorsBoxEnter() {
-  for (const ColourRow& row : colourRows_) SetColor(row.panel, Record().Get(row.field));
+  for (const ColorRow& row : colorRows_) SetColor(row.panel, Record().Get(row.field));
   SetFocus(BackColorChange);
 }
 
-const TPagesDlg::ColourRow& TPagesDlg::RowOf(const Control& panel) const {
-  return *std::find_if(std::begin(colourRows_), std::end(colourRows_),
-                       [&panel](const ColourRow& row) { return &row.panel == &panel; });
+const TPagesDlg::ColorRow& TPagesDlg::RowOf(const Control& panel) const {
+  return *std::find_if(std::begin(colorRows_), std::end(colorRows_),
+                       [&panel](const ColorRow& row) { return &row.panel == &panel; });
 }
 
 // The dialog preselects the colour last confirmed in any row, not the row's own colour.
-void TPagesDlg::ChangeColour(const Control& panel) {
-  const ColourRow& row = RowOf(panel);
+void TPagesDlg::ChangeColor(const Control& panel) {
+  const ColorRow& row = RowOf(panel);
   if (!GetHost().RunColorDialog(ColorDialog1)) return;
   SetColor(row.panel, ColorDialog1.color);
   Record().Set(row.field, ColorDialog1.color);
 }
 
 void TPagesDlg::BackColorChangeClick() {
-  ChangeColour(BackColorPanel);
+  ChangeColor(BackColorPanel);
 }
 void TPagesDlg::TextColorChangeClick() {
-  ChangeColour(TextColorPanel);
+  ChangeColor(TextColorPanel);
 }
 void TPagesDlg::LowColorChangeClick() {
-  ChangeColour(LowColorPanel);
+  ChangeColor(LowColorPanel);
 }
 void TPagesDlg::MedColorChangeClick() {
-  ChangeColour(MedColorPanel);
+  ChangeColor(MedColorPanel);
 }
 void TPagesDlg::HighColorChangeClick() {
-  ChangeColour(HighColorPanel);
+  ChangeColor(HighColorPanel);
 }
 
 // --- About page ---

@@ -10,6 +10,7 @@
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
+#include "setup1/PagesDlgForm.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
@@ -19,19 +20,11 @@ namespace setup1 {
 // The settings dialog: every control of its form description and every handler behind it.
 // Constructing it loads the settings (or ends the process through the host); the view then
 // activates it and feeds it the user's input.
-class TPagesDlg : public toolkit::Form {
+class TPagesDlg : public PagesDlgForm {
  public:
   TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
             platform::DocumentOpener& documents);
 
- private:
-  // Adds every control of the form description. Declared before the control references so that
-  // each of them binds to a control that already exists.
-  struct ControlsAdded {
-    explicit ControlsAdded(toolkit::Form& form);
-  } controlsAdded_;
-
- public:
   toolkit::Control& Panel1{Find("Panel1")};
   toolkit::Control& PageControl{Find("PageControl")};
   toolkit::Control& TabSheet1{Find("TabSheet1")};
@@ -174,9 +167,9 @@ class TPagesDlg : public toolkit::Form {
   settings::SettingsRecord& Record() { return storage_.Record(); }
   void ShowError(const std::string& text);
 
-  // False after the failure has been reported, also when closing the file failed.
-  bool LoadOrReport();
-  bool SaveOrReport();
+  // Shows the error box of a failed close, which the storage leaves to its caller. True only when
+  // the load or save went through.
+  bool ReportCloseFailure(settings::StorageResult result);
 
   // The entry families; each handler passes only what sets its entry apart.
   std::optional<std::int32_t> ReadEntry(toolkit::Control& edit);
@@ -193,19 +186,19 @@ class TPagesDlg : public toolkit::Form {
   void EnableAll(std::initializer_list<toolkit::Control*> controls, bool enabled);
   void RunSwitchTo(toolkit::Control& checkBox, bool on);
 
-  struct ColourRow {
+  struct ColorRow {
     toolkit::Control& panel;
-    settings::ColourField field;
+    settings::ColorField field;
   };
-  const ColourRow& RowOf(const toolkit::Control& panel) const;
-  void ChangeColour(const toolkit::Control& panel);
+  const ColorRow& RowOf(const toolkit::Control& panel) const;
+  void ChangeColor(const toolkit::Control& panel);
 
   settings::SettingsStorage& storage_;
   platform::SystemInfo& system_;
   platform::DocumentOpener& documents_;
 
   // The five colour rows from top to bottom.
-  const ColourRow colourRows_[5] = {
+  const ColorRow colorRows_[5] = {
       {BackColorPanel, settings::fields::BackColor}, {TextColorPanel, settings::fields::TextColor},
       {LowColorPanel, settings::fields::LowColor},   {MedColorPanel, settings::fields::MedColor},
       {HighColorPanel, settings::fields::HighColor},

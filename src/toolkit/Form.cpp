@@ -110,6 +110,7 @@ Control& Form::ActivePage(const Control& notebook) const {
 void Form::SetFocus(Control& target) {
   assert(CanFocus(target) && "focus moved to a hidden or disabled control");
   if (!CanFocus(target)) return;
+  if (armed_ != nullptr && armed_ != &target) Arm(nullptr, false);  // the press lost its control
   const std::uint64_t move = ++moveSequence_;
 
   // Leave every entered control that does not contain the target, innermost first.
@@ -181,11 +182,13 @@ void Form::UserActivate() {
   if (onActivate) onActivate();
 }
 
-void Form::UserPress(Control& control) {
+void Form::UserPressDown(Control& control) {
+  Arm(nullptr, false);
   if (!CanFocus(control)) return;
+  const std::uint64_t modals = host_.ModalsShown();
   switch (control.GetKind()) {
     case Kind::ColorPanel:
-      if (control.events.click) control.events.click();  // a panel never takes the focus
+      Arm(&control, false);  // a panel never takes the focus
       return;
     case Kind::Edit:
     case Kind::Notebook:
@@ -196,8 +199,36 @@ void Form::UserPress(Control& control) {
   }
   if (!IsPressable(control.GetKind())) return;
   if (Focused() != &control) SetFocus(control);
-  if (Focused() != &control) return;  // the field left behind took the focus back: drop the click
-  Press(control);
+  // The field left behind took the focus back or had a box shown: the click is dropped.
+  if (Focused() != &control || host_.ModalsShown() != modals) return;
+  Arm(&control, false);
+}
+
+void Form::UserRelease(Control* over) {
+  if (armed_ == nullptr || armedByKey_) return;
+  Control& control = *armed_;
+  const bool clicks = over == &control && host_.ModalsShown() == modalsWhenArmed_ && CanFocus(control) &&
+                      (control.GetKind() == Kind::ColorPanel || Focused() == &control);
+  Arm(nullptr, false);
+  if (clicks) Press(control);
+}
+
+void Form::UserCancelPress() {
+  Arm(nullptr, false);
+}
+
+void Form::UserPress(Control& control) {
+  UserPressDown(control);
+  UserRelease(&control);
+}
+
+void Form::Arm(Control* control, bool byKey) {
+  Control* previous = std::exchange(armed_, control);
+  armedByKey_ = byKey;
+  modalsWhenArmed_ = host_.ModalsShown();
+  if (previous == control) return;
+  if (previous != nullptr) Notify(*previous, Change::Armed);
+  if (control != nullptr) Notify(*control, Change::Armed);
 }
 
 void Form::Press(Control& control) {
@@ -209,6 +240,7 @@ void Form::Press(Control& control) {
       SetChecked(control, true);
       break;
     case Kind::BitButton:
+    case Kind::ColorPanel:
       if (control.events.click) control.events.click();
       break;
     default:
@@ -216,7 +248,7 @@ void Form::Press(Control& control) {
   }
 }
 
-void Form::UserKey(Key key) {
+void Form::UserKeyDown(Key key, bool autoRepeat) {
   Control* focused = Focused();
   const Kind kind = focused != nullptr ? focused->GetKind() : Kind::Panel;
   switch (key) {
@@ -234,8 +266,8 @@ void Form::UserKey(Key key) {
     case Key::Space:
       if (kind == Kind::Edit) {
         UserType(" ");
-      } else if (IsPressable(kind)) {
-        Press(*focused);
+      } else if (IsPressable(kind) && !autoRepeat) {
+        Arm(focused, true);
       }
       break;
     case Key::Escape:
@@ -249,6 +281,19 @@ void Form::UserKey(Key key) {
       MovePageBy(key == Key::CtrlTab ? 1 : -1, true);
       break;
   }
+}
+
+void Form::UserKeyUp(Key key) {
+  if (key != Key::Space || armed_ == nullptr || !armedByKey_) return;
+  Control& control = *armed_;
+  const bool clicks = Focused() == &control && host_.ModalsShown() == modalsWhenArmed_;
+  Arm(nullptr, false);
+  if (clicks) Press(control);
+}
+
+void Form::UserKey(Key key) {
+  UserKeyDown(key);
+  UserKeyUp(key);
 }
 
 void Form::UserType(std::string_view characters) {

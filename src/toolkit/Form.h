@@ -9,6 +9,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/Host.h"
+#include "toolkit/ModalCountingHost.h"
 
 namespace toolkit {
 
@@ -16,8 +17,8 @@ namespace toolkit {
 enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, CtrlTab, CtrlShiftTab };
 
 // What a notification says changed. Focus and ActivePage name the control now focused and the
-// notebook; the others name the control that changed.
-enum class Change { Text, Enabled, Checked, Color, Focus, ActivePage };
+// notebook; Armed names a control that was pushed in or let go; the others the control that changed.
+enum class Change { Text, Enabled, Checked, Color, Focus, ActivePage, Armed };
 
 enum class CloseAction { None, Hide };
 
@@ -40,6 +41,7 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   const FormSpec& Description() const { return spec_; }
+  // Every box and dialog goes through this host, so that the form sees them come up.
   Host& GetHost() { return host_; }
 
   Control& Add(const ControlSpec& description);  // the parent must have been added before
@@ -67,9 +69,27 @@ class Form {
   bool CanFocus(const Control& control) const;  // visible and enabled
 
   // --- user-input entry points ---
-  void UserActivate();               // the window was shown and is active; runs onActivate once
-  void UserPress(Control& control);  // a mouse click on a control
-  void UserKey(Key key);
+  void UserActivate();  // the window was shown and is active; runs onActivate once
+
+  // A click is a press and a release over the same control. The press moves the focus at once, so
+  // the field being left is checked; a button, check box or radio button that kept the focus, and
+  // a colour panel, are then armed. The release over the armed control clicks it; a release
+  // anywhere else, or a box or dialog shown in between, cancels the click. A tab changes the page
+  // on the press.
+  void UserPressDown(Control& control);
+  void UserRelease(Control* over);  // nullptr: not over any control
+  // The window lost the mouse or the keyboard to another window.
+  void UserCancelPress();
+  // The control drawn pushed in, or nullptr.
+  const Control* Armed() const { return armed_; }
+
+  // Space on a focused button, check box or radio button arms it on the way down and clicks it on
+  // the way up, once however long it is held. Every other key acts on each press, repeats included.
+  void UserKeyDown(Key key, bool autoRepeat = false);
+  void UserKeyUp(Key key);
+
+  void UserPress(Control& control);  // a whole click: press, then release over the same control
+  void UserKey(Key key);             // a whole keystroke: down, then up
   // Characters typed into the focused edit: each runs the edit's key handler, then the edit's own
   // handling ('\b' deletes the last character, '\r' changes nothing, others are appended within
   // the typing limit).
@@ -87,15 +107,19 @@ class Form {
   void MovePageBy(int step, bool wrap);
   void UserChangePage(Control& tabSheet);
   void Press(Control& control);
+  void Arm(Control* control, bool byKey);
   Control* NextTabStop(bool forward) const;
 
   FormSpec spec_;
-  Host& host_;
+  ModalCountingHost host_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topLevel_;
   std::vector<Control*> activeChain_;  // controls entered, outermost first
   std::uint64_t moveSequence_ = 0;
   bool activated_ = false;
+  Control* armed_ = nullptr;
+  bool armedByKey_ = false;
+  std::uint64_t modalsWhenArmed_ = 0;
   std::vector<Observer> observers_;
 };
 

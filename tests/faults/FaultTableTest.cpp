@@ -12,16 +12,16 @@
 #include "ProgramTexts.h"
 #include "SettingsFileImage.h"
 
-namespace faulttest {
+namespace faults_test {
 
-using namespace programtexts;
+using namespace test_support;
 namespace {
 
-using testsupport::CaseName;
-using testsupport::PrintTo;
-using testsupport::ReadFile;
+using test_support::CaseName;
+using test_support::PrintTo;
+using test_support::ReadFile;
 using Bytes = std::vector<std::uint8_t>;
-using Transfer = testsupport::TestFileAccess::Transfer;
+using Transfer = test_support::TestFileAccess::Transfer;
 
 // When the fault strikes: while the dialog is created, or when the user saves after an edit.
 enum class Stage { Load, Save };
@@ -51,7 +51,7 @@ void Delete(const std::string& path) {
   std::filesystem::remove(path);
 }
 void MakeReadOnly(const std::string& path) {
-  testsupport::SetMode(path, 0444);
+  test_support::SetMode(path, 0444);
 }
 auto CutTo(std::size_t size) {
   return [size](const std::string& path) { std::filesystem::resize_file(path, size); };
@@ -60,9 +60,9 @@ auto CutTo(std::size_t size) {
 auto LengthenTo(std::size_t size) {
   return [size](const std::string& path) {
     Bytes bytes = ReadFile(path);
-    const Bytes more = testsupport::PatternBytes(size - bytes.size(), 0xE3);
+    const Bytes more = test_support::PatternBytes(size - bytes.size(), 0xE3);
     bytes.insert(bytes.end(), more.begin(), more.end());
-    testsupport::WriteFile(path, bytes);
+    test_support::WriteFile(path, bytes);
   };
 }
 
@@ -121,7 +121,7 @@ const FaultCase kCases[] = {
 
 class FaultTableTest : public FaultyDialogTest, public ::testing::WithParamInterface<FaultCase> {
  protected:
-  void SetUp() override { testsupport::WriteFile(settingsPath, OriginalFileImage()); }
+  void SetUp() override { test_support::WriteFile(settingsPath, OriginalFileImage()); }
 
   // What the file must hold, given what it held before the stage.
   static Bytes Expected(Afterwards file, const Bytes& before) {
@@ -177,4 +177,4 @@ TEST_P(FaultTableTest, ShowsTheCauseEndsAndLeavesTheMonitorsBytesAlone) {
 INSTANTIATE_TEST_SUITE_P(Cases, FaultTableTest, ::testing::ValuesIn(kCases), CaseName());
 
 }  // namespace
-}  // namespace faulttest
+}  // namespace faults_test

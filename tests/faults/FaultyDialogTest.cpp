@@ -4,7 +4,7 @@
 
 #include "SettingsFileImage.h"
 
-namespace faulttest {
+namespace faults_test {
 
 void FaultyDialogTest::Create() {
   dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
@@ -41,4 +41,4 @@ void FaultyDialogTest::ExpectOnlyTheSettingsFileTouchedAndClosed() const {
   EXPECT_EQ(files.openFiles, 0) << "a file was left open";
 }
 
-}  // namespace faulttest
+}  // namespace faults_test

@@ -6,24 +6,26 @@
 #include <set>
 #include <string>
 
+#include "FakeDocumentOpener.h"
+#include "FakeSystemInfo.h"
 #include "FaultyFileAccess.h"
-#include "RecordingHost.h"
+#include "ScriptedHost.h"
 #include "TempDir.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
 
-namespace faulttest {
+namespace faults_test {
 
 // The whole dialog over a real settings file in a fresh directory, beside the executable it
 // believes it is, with file access that fails where a test says.
 class FaultyDialogTest : public ::testing::Test {
  protected:
-  testsupport::TempDir dir;
+  test_support::TempDir dir;
   const std::string settingsPath = dir / "zok.zok";
   FaultyFileAccess files{dir / "setup"};
-  RecordingHost host;
-  FixedSystemInfo system;
-  NoDocuments documents;
+  test_support::ScriptedHost host;
+  test_support::FakeSystemInfo system;
+  test_support::FakeDocumentOpener documents;
   settings::SettingsStorage storage{files, host};
   std::unique_ptr<setup1::TPagesDlg> dlg;
 
@@ -44,4 +46,4 @@ class FaultyDialogTest : public ::testing::Test {
   void ExpectOnlyTheSettingsFileTouchedAndClosed() const;
 };
 
-}  // namespace faulttest
+}  // namespace faults_test

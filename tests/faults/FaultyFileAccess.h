@@ -6,12 +6,12 @@
 
 #include "TestFileAccess.h"
 
-namespace faulttest {
+namespace faults_test {
 
 // TestFileAccess that can also fail one chosen open or close, counts the files it left open and
 // lets a test act at the moment a write is about to happen. An injected read or write fault
 // strikes once: a retry would get through, so that a retry shows.
-class FaultyFileAccess : public testsupport::TestFileAccess {
+class FaultyFileAccess : public test_support::TestFileAccess {
  public:
   using TestFileAccess::TestFileAccess;
 
@@ -57,4 +57,4 @@ class FaultyFileAccess : public testsupport::TestFileAccess {
   int openCalls_ = 0;
 };
 
-}  // namespace faulttest
+}  // namespace faults_test

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace faulttest {
+namespace faults_test {
 namespace {
 
 constexpr off_t kTailStart = 590;
@@ -151,4 +151,4 @@ void SecondWriter::Kill() {
   child_ = -1;
 }
 
-}  // namespace faulttest
+}  // namespace faults_test

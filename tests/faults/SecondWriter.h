@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace faulttest {
+namespace faults_test {
 
 // A child process that keeps rewriting the settings file from byte 590 to its end with changing
 // patterns, as the monitor may while the dialog is open. It never touches the record's bytes.
@@ -50,4 +50,4 @@ class SecondWriter {
   int reportFd_ = -1;  // the child's "running" byte, then its last round
 };
 
-}  // namespace faulttest
+}  // namespace faults_test

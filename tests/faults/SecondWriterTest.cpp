@@ -9,11 +9,12 @@
 #include "SecondWriter.h"
 #include "SettingsFileImage.h"
 
-namespace faulttest {
+namespace faults_test {
 namespace {
 
-using testsupport::CaseName;
-using testsupport::PrintTo;
+using test_support::CaseName;
+using test_support::kEndEventLoop;
+using test_support::PrintTo;
 using Bytes = std::vector<std::uint8_t>;
 
 struct QuitCase {
@@ -25,7 +26,7 @@ class SecondWriterTest : public FaultyDialogTest, public ::testing::WithParamInt
 
 TEST_P(SecondWriterTest, QuitKeepsTheOtherWritersBytesAndTheLength) {
   const bool saves = GetParam().saves;
-  testsupport::WriteFile(settingsPath, OriginalFileImage());
+  test_support::WriteFile(settingsPath, OriginalFileImage());
   SecondWriter writer(settingsPath, kFileSize);
   ASSERT_TRUE(writer.Running());
 
@@ -42,7 +43,7 @@ TEST_P(SecondWriterTest, QuitKeepsTheOtherWritersBytesAndTheLength) {
 
   EXPECT_EQ(host.events, std::vector<std::string>{kEndEventLoop});
   ExpectOnlyTheSettingsFileTouchedAndClosed();
-  const Bytes after = testsupport::ReadFile(settingsPath);
+  const Bytes after = test_support::ReadFile(settingsPath);
   ASSERT_EQ(after.size(), kFileSize);
   const Bytes original = OriginalFileImage();
   const Bytes expectedRecord =
@@ -57,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SecondWriterTest,
                          CaseName());
 
 }  // namespace
-}  // namespace faulttest
+}  // namespace faults_test

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace faulttest {
+namespace faults_test {
 
 inline constexpr std::size_t kRecordSize = 590;
 inline constexpr std::size_t kFileSize = 700;
@@ -18,4 +18,4 @@ std::vector<std::uint8_t> OriginalFileImage();
 // The first 590 bytes after the tests' one edit (MemUpdate set to kEditedMemUpdate).
 std::vector<std::uint8_t> EditedRecordImage();
 
-}  // namespace faulttest
+}  // namespace faults_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzsupport {
+namespace fuzz_test {
 
 // Stops the run with a message; libFuzzer then keeps the input that broke the rule.
 [[noreturn]] inline void Fail(const std::string& what) {
@@ -33,4 +33,4 @@ inline std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
-}  // namespace fuzzsupport
+}  // namespace fuzz_test

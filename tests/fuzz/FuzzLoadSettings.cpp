@@ -12,17 +12,19 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "ScriptedBoxes.h"
 #include "TempDir.h"
 #include "platform/MessageBoxPort.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
 
 namespace {
 
-using fuzzsupport::Fail;
+using fuzz_test::Fail;
 using platform::BoxKind;
 using platform::BoxResult;
+using test_support::ShownBox;
 
 // The real file access, with the executable placed in the fuzzer's directory. A load has no
 // business writing, and must close what it opened.
@@ -50,27 +52,6 @@ class FileAccessBeside : public platform::PosixFileAccess {
 
  private:
   std::string executablePath_;
-};
-
-struct ShownBox {
-  BoxKind kind;
-  std::string text;
-  bool operator==(const ShownBox&) const = default;
-};
-
-// Answers the warning with the input's choice and any other box with OK; keeps what was shown.
-class AnsweringBoxes : public platform::MessageBoxPort {
- public:
-  explicit AnsweringBoxes(BoxResult warningAnswer) : warningAnswer_(warningAnswer) {}
-  std::vector<ShownBox> shown;
-
-  BoxResult ShowMessage(BoxKind kind, const std::string& text) override {
-    shown.push_back({kind, text});
-    return kind == BoxKind::Warning ? warningAnswer_ : BoxResult::Ok;
-  }
-
- private:
-  BoxResult warningAnswer_;
 };
 
 BoxResult WarningAnswer(std::uint8_t byte) {
@@ -101,40 +82,42 @@ std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
 
 std::string Described(const std::vector<ShownBox>& boxes) {
   std::string text = std::to_string(boxes.size()) + " box(es)";
-  for (const ShownBox& box : boxes) text += ", " + fuzzsupport::Quoted(box.text);
+  for (const ShownBox& box : boxes) text += ", " + fuzz_test::Quoted(box.text);
   return text;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const testsupport::TempDir directory;
+  static const test_support::TempDir directory;
   if (size == 0) return 0;
   const BoxResult warningAnswer = WarningAnswer(data[0]);
   const std::vector<std::uint8_t> file(data + 1, data + size);
-  const std::string settingsPath = directory / settings::SettingsFileName;
-  testsupport::WriteFile(settingsPath, file);
+  const std::string settingsPath = directory / settings::kSettingsFileName;
+  test_support::WriteFile(settingsPath, file);
 
   FileAccessBeside files(directory / "setup");
-  AnsweringBoxes boxes(warningAnswer);
+  // A load shows at most one box: the warning takes the input's answer.
+  test_support::ScriptedBoxes boxes;
+  boxes.answers.push_back(warningAnswer);
   settings::SettingsStorage storage(files, boxes);
-  const bool loaded = storage.LoadSettings();
+  const bool loaded = storage.LoadSettings() == settings::StorageResult::Done;
   const auto result = [&] {
     return std::string(loaded ? "true" : "false") + " with " + Described(boxes.shown);
   };
 
   if (files.openFiles != 0) Fail("the load left the file open");
-  if (testsupport::ReadFile(settingsPath) != file) Fail("the load changed the file");
+  if (test_support::ReadFile(settingsPath) != file) Fail("the load changed the file");
   std::filesystem::remove(settingsPath);  // a fresh file each time: rewriting one in place waits for the disk
   if (!NamesIn(directory.Path()).empty()) Fail("the load left another file in the directory");
 
-  if (file.size() < settings::SettingsRecordSize) {
+  if (file.size() < settings::kSettingsRecordSize) {
     const std::vector<ShownBox> readError{{BoxKind::Error, "Read error while reading the zok.zok file !"}};
     if (loaded || boxes.shown != readError) Fail(std::to_string(file.size()) + "-byte file: " + result());
     return 0;
   }
   const std::int32_t version = VersionOf(file);
-  if (version == settings::SupportedVersion) {
+  if (version == settings::kSupportedVersion) {
     if (!loaded || !boxes.shown.empty()) Fail("version 25: " + result());
   } else {
     const std::vector<ShownBox> warning{{BoxKind::Warning, WarningText(version)}};

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 namespace {
 
-using fuzzsupport::Fail;
-using fuzzsupport::Quoted;
+using fuzz_test::Fail;
+using fuzz_test::Quoted;
 
 using Wide = __int128;
 
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&seconds, data, sizeof seconds);
   const char separator = size > sizeof seconds ? static_cast<char>(data[sizeof seconds]) : '.';
   const std::string expected = ReferenceMinutesText(seconds, separator);
-  const std::string actual = setup1::MinutesText(seconds, separator);
+  const std::string actual = rules::MinutesText(seconds, separator);
   if (actual != expected) {
     Fail("MinutesText(" + std::to_string(seconds) + ", " + Quoted(std::string(1, separator)) + ") gives " +
          Quoted(actual) + ", expected " + Quoted(expected));

@@ -14,12 +14,12 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 namespace {
 
-using fuzzsupport::Fail;
-using fuzzsupport::Quoted;
+using fuzz_test::Fail;
+using fuzz_test::Quoted;
 
 enum class CharClass { Blank, Plus, Minus, Dollar, DecimalDigit, HexLetter, Other };
 
@@ -77,7 +77,7 @@ std::string Described(const std::optional<std::int32_t>& result) {
 }
 
 void CheckReadBack(const std::string& text, std::int32_t value) {
-  const std::optional<std::int32_t> parsed = setup1::ParseInteger(text);
+  const std::optional<std::int32_t> parsed = rules::ParseInteger(text);
   if (parsed != value) {
     Fail("ParseInteger(" + Quoted(text) + ") gives " + Described(parsed) + ", expected " +
          std::to_string(value));
@@ -92,12 +92,12 @@ void CheckTextsOfValue(const std::uint8_t* data) {
 
   char printed[16];
   std::snprintf(printed, sizeof printed, "%" PRId32, value);
-  const std::string decimal = setup1::DecimalText(value);
+  const std::string decimal = rules::DecimalText(value);
   if (decimal != printed) Fail("DecimalText(" + std::string(printed) + ") gives " + Quoted(decimal));
   CheckReadBack(decimal, value);
 
   const std::int64_t wide = value;
-  const std::string magnitude = setup1::DecimalText(wide < 0 ? -wide : wide);
+  const std::string magnitude = rules::DecimalText(wide < 0 ? -wide : wide);
   CheckReadBack(std::string(padding, ' ') + (value < 0 ? '-' : '+') + std::string(padding, '0') + magnitude,
                 value);
 
@@ -111,7 +111,7 @@ void CheckTextsOfValue(const std::uint8_t* data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<std::int32_t> expected = ReferenceParseInteger(text);
-  const std::optional<std::int32_t> actual = setup1::ParseInteger(text);
+  const std::optional<std::int32_t> actual = rules::ParseInteger(text);
   if (actual != expected) {
     Fail("ParseInteger(" + Quoted(text) + ") gives " + Described(actual) + ", the rules give " +
          Described(expected));

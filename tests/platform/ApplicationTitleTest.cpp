@@ -11,7 +11,7 @@ struct TitleCase {
 };
 
 void PrintTo(const TitleCase& c, std::ostream* out) {
-  *out << testsupport::Printable(c.executablePath) << " gives " << testsupport::Printable(c.title);
+  *out << test_support::Printable(c.executablePath) << " gives " << test_support::Printable(c.title);
 }
 
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};

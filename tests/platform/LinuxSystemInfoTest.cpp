@@ -7,12 +7,12 @@
 #include <string>
 
 #include "TempDir.h"
-#include "platform/LinuxSystemInfo.h"
+#include "platform/posix/LinuxSystemInfo.h"
 
 namespace {
 
-constexpr std::uint64_t Most64 = UINT64_MAX;
-constexpr std::uint32_t Most32 = UINT32_MAX;
+constexpr std::uint64_t kMost64 = UINT64_MAX;
+constexpr std::uint32_t kMost32 = UINT32_MAX;
 
 struct CountsCase {
   std::uint64_t totalRam;
@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, MemoryStatusFromCountsTest,
     testing::Values(CountsCase{512u << 20, 0, 1, 512u << 20, 512u << 20},
                     CountsCase{1u << 20, 1u << 20, 1, 1u << 20, 2u << 20},
-                    CountsCase{1024, 512, 4096, 4u << 20, 6u << 20},           // counted in pages
-                    CountsCase{Most32, 0, 1, Most32, Most32},                  // the largest exact
-                    CountsCase{Most32, 1, 1, Most32, Most32},                  // swap tips it over
-                    CountsCase{3u << 30, 3u << 30, 1, 3u << 30, Most32},       // the sum alone is over
-                    CountsCase{16ull << 30, 0, 1, Most32, Most32},             // a big machine
-                    CountsCase{1ull << 62, 1ull << 62, 4096, Most32, Most32},  // beyond 64 bits
-                    CountsCase{Most64, Most64, Most64, Most32, Most32},        // beyond 128 bits summed
+                    CountsCase{1024, 512, 4096, 4u << 20, 6u << 20},             // counted in pages
+                    CountsCase{kMost32, 0, 1, kMost32, kMost32},                 // the largest exact
+                    CountsCase{kMost32, 1, 1, kMost32, kMost32},                 // swap tips it over
+                    CountsCase{3u << 30, 3u << 30, 1, 3u << 30, kMost32},        // the sum alone is over
+                    CountsCase{16ull << 30, 0, 1, kMost32, kMost32},             // a big machine
+                    CountsCase{1ull << 62, 1ull << 62, 4096, kMost32, kMost32},  // beyond 64 bits
+                    CountsCase{kMost64, kMost64, kMost64, kMost32, kMost32},     // beyond 128 bits summed
                     CountsCase{0, 0, 0, 0, 0}));
 
 TEST(LinuxSystemInfoTest, ThisMachineHasMemory) {
@@ -80,7 +80,7 @@ class CompiledGermanLocale {
   ~CompiledGermanLocale() { unsetenv("LOCPATH"); }
 
  private:
-  testsupport::TempDir dir_;
+  test_support::TempDir dir_;
 };
 
 TEST_F(NumericLocaleTest, FollowsTheLocaleSetByTheProgram) {

@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "TempDir.h"
-#include "platform/PosixCommandLauncher.h"
+#include "platform/posix/PosixCommandLauncher.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::TempDir;
+using test_support::TempDir;
 
 // The launched program runs on its own; give it a moment to leave its trace.
 bool AppearsSoon(const std::string& path) {

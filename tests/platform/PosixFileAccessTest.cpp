@@ -6,16 +6,16 @@
 #include <iomanip>
 
 #include "TempDir.h"
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 
 namespace {
 
 using platform::FileHandle;
 using platform::PosixFileAccess;
-using testsupport::PatternBytes;
-using testsupport::ReadFile;
-using testsupport::TempDir;
-using testsupport::WriteFile;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 class PosixFileAccessTest : public testing::Test {
  protected:
@@ -55,7 +55,7 @@ class PosixFileAccessModeTest : public PosixFileAccessTest, public testing::With
 // Root passes every permission check, so the refusal must come from the mode itself.
 TEST_P(PosixFileAccessModeTest, FileWithoutAnyWriteBitIsRefused) {
   WriteFile(path, PatternBytes(10));
-  testsupport::SetMode(path, GetParam().mode);
+  test_support::SetMode(path, GetParam().mode);
   const std::optional<FileHandle> file = files.Open(path);
   EXPECT_EQ(file.has_value(), GetParam().opens);
   if (file) {

@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "TempDir.h"
-#include "platform/XdgDocumentOpener.h"
+#include "platform/posix/XdgDocumentOpener.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::TempDir;
+using test_support::TempDir;
 
 // An xdg-open of our own, first on PATH for the length of a test, that writes down what it was
 // asked to open and from where.
@@ -27,7 +27,7 @@ class XdgDocumentOpenerTest : public testing::Test {
 
   void SetUp() override {
     std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|%s' \"$PWD\" \"$*\" > '" << trace << "'\n";
-    testsupport::SetMode(bin / "xdg-open", 0755);
+    test_support::SetMode(bin / "xdg-open", 0755);
     setenv("PATH", (bin.Path().string() + ":" + savedPath).c_str(), 1);
     std::filesystem::current_path(working.Path());
   }

@@ -12,7 +12,7 @@ namespace fields = settings::fields;
 
 settings::SettingsRecord DialogWindowFixture::StoredRecord() {
   settings::SettingsRecord record;
-  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
   record.Set(fields::MemUpdate, 30);
   record.Set(fields::CPUUpdate, 5);
   record.Set(fields::MemFree, 1);
@@ -38,8 +38,9 @@ void DialogWindowFixture::SetUp() {
   file.close();
 
   // The program's executable, as the storage sees it, lies in the temporary folder.
-  files_ = std::make_unique<testsupport::TestFileAccess>(folder_.path().toStdString() + "/setup");
+  files_ = std::make_unique<test_support::TestFileAccess>(folder_.path().toStdString() + "/setup");
   host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
+  system_.memory = memory_;
   storage_ = std::make_unique<settings::SettingsStorage>(*files_, *host_);
   dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, documents_);
   ASSERT_FALSE(host_->ProcessExitCode().has_value());

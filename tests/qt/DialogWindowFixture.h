@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "FakeDocumentOpener.h"
+#include "FakeSystemInfo.h"
 #include "TestFileAccess.h"
-#include "platform/DocumentOpener.h"
-#include "platform/SystemInfo.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsRecord.h"
@@ -41,11 +41,12 @@ class DialogWindowFixture : public ::testing::Test {
   QString SettingsPath() const { return folder_.filePath(QStringLiteral("zok.zok")); }
   const settings::SettingsRecord& Record() const { return storage_->Record(); }
 
-  // The machine, what the settings file holds after the record, and the home-page command's runs;
-  // a test may change the first two before SetUp.
+  // The machine and what the settings file holds after the record; a test may change both before
+  // SetUp.
   platform::MemoryStatus memory_{512u << 20, 1024u << 20};
   QByteArray afterRecord_;
-  int launches_ = 0;
+  // The home-page command's runs.
+  test_support::FakeDocumentOpener documents_;
 
   toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
   QWidget* Widget(const char* name) const { return view_->WidgetOf(Control(name)); }
@@ -59,28 +60,8 @@ class DialogWindowFixture : public ::testing::Test {
   std::unique_ptr<setup1::TPagesDlg> dialog_;
 
  private:
-  class FixedSystem : public platform::SystemInfo {
-   public:
-    explicit FixedSystem(const platform::MemoryStatus& memory) : memory_(memory) {}
-    platform::MemoryStatus GlobalMemoryStatus() override { return memory_; }
-    char DecimalSeparator() override { return '.'; }
-
-   private:
-    const platform::MemoryStatus& memory_;
-  };
-
-  class CountingOpener : public platform::DocumentOpener {
-   public:
-    explicit CountingOpener(int& launches) : launches_(launches) {}
-    void OpenDocument(const std::string&) override { ++launches_; }
-
-   private:
-    int& launches_;
-  };
-
-  std::unique_ptr<testsupport::TestFileAccess> files_;
-  FixedSystem system_{memory_};
-  CountingOpener documents_{launches_};
+  std::unique_ptr<test_support::TestFileAccess> files_;
+  test_support::FakeSystemInfo system_;
   std::unique_ptr<settings::SettingsStorage> storage_;
 };
 

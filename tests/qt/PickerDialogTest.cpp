@@ -112,7 +112,7 @@ ModalAnswers::Step OnColorDialog(std::function<void(QColorDialog&)> act) {
           [act](QWidget& modal) { act(static_cast<QColorDialog&>(modal)); }};
 }
 
-TEST(ColorDialog, PreselectsTheKeptColourAndKeepsAConfirmedOne) {
+TEST(ColorDialog, PreselectsTheKeptColorAndKeepsAConfirmedOne) {
   qt::QtHost host(QStringLiteral("setup"));
   toolkit::ColorDialog dialog{.color = 0x00FF00};  // green, red in the lowest byte
   QColor preselected;

@@ -37,7 +37,7 @@ using toolkit::Kind;
 
 constexpr int kSteps = 6000;
 constexpr std::uint32_t kSeed = 20240612;
-constexpr std::uint32_t MiB = 1u << 20;
+constexpr std::uint32_t kMiB = 1u << 20;
 // Bytes after the record that no save may touch.
 constexpr int kBytesAfterRecord = 110;
 // The first modal windows of a step get any answer; later ones are cancelled, so that the file
@@ -53,7 +53,7 @@ QString FromModel(const std::string& text) {
 struct Reached {
   int boxes = 0;
   int filesChosen = 0;
-  int coloursChosen = 0;
+  int colorsChosen = 0;
   std::set<int> pages;
 };
 
@@ -63,7 +63,7 @@ class RandomWalkTest : public DialogWindowFixture {
  protected:
   void SetUp() override {
     // Half a gigabyte of memory and a page file larger than a memory entry can take.
-    memory_ = {512 * MiB, 3000 * MiB};
+    memory_ = {512 * kMiB, 3000 * kMiB};
     afterRecord_ = AfterRecord();
     ASSERT_TRUE(folder_.isValid());
     ASSERT_NO_FATAL_FAILURE(MakePickableFiles());
@@ -139,17 +139,17 @@ class RandomWalkTest : public DialogWindowFixture {
       picker->findChild<QListView*>(QStringLiteral("listView"))->selectionModel()->clear();
       picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pickablePaths_.at(pick));
       QMetaObject::invokeMethod(picker, "accept");
-    } else if (auto* colours = qobject_cast<QColorDialog*>(&modal)) {
+    } else if (auto* colors = qobject_cast<QColorDialog*>(&modal)) {
       if (cancel || choice % 3 == 0) {
         log += " [colour dialog cancelled]";
-        CloseDialog(*colours, choice % 2 == 0);
+        CloseDialog(*colors, choice % 2 == 0);
         return;
       }
-      ++reached_.coloursChosen;
-      const QColor colour((choice >> 8) & 0xFF, (choice >> 16) & 0xFF, (choice >> 24) & 0xFF);
-      log += " [colour " + colour.name().toStdString() + "]";
-      colours->setCurrentColor(colour);
-      colours->accept();
+      ++reached_.colorsChosen;
+      const QColor color((choice >> 8) & 0xFF, (choice >> 16) & 0xFF, (choice >> 24) & 0xFF);
+      log += " [colour " + color.name().toStdString() + "]";
+      colors->setCurrentColor(color);
+      colors->accept();
     } else {
       ADD_FAILURE() << "an unexpected modal window " << modal.metaObject()->className();
       modal.close();
@@ -417,8 +417,8 @@ TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
   EXPECT_GT(TypedNumbersStored(), 0);
   EXPECT_GT(reached_.boxes, 0);
   EXPECT_GT(reached_.filesChosen, 0);
-  EXPECT_GT(reached_.coloursChosen, 0);
-  EXPECT_GT(launches_, 0);
+  EXPECT_GT(reached_.colorsChosen, 0);
+  EXPECT_GT(documents_.opened.size(), 0u);
 
   SaveAndQuit();
   QFile file(SettingsPath());

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "PrintableText.h"
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 namespace {
 
-using setup1::BytesToMB;
-using setup1::DecimalText;
-using setup1::MBToBytes;
-using setup1::MinutesText;
-using setup1::ParseInteger;
-using setup1::TotalBytesToMB;
+using rules::BytesToMB;
+using rules::DecimalText;
+using rules::MBToBytes;
+using rules::MinutesText;
+using rules::ParseInteger;
+using rules::TotalBytesToMB;
 
 // ---- ParseInteger
 
@@ -24,7 +24,7 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
-  *out << testsupport::Printable(c.text);
+  *out << test_support::Printable(c.text);
 }
 
 class ParseIntegerTest : public testing::TestWithParam<ParseCase> {};
@@ -33,34 +33,34 @@ TEST_P(ParseIntegerTest, ReadsOrFails) {
   EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value);
 }
 
-constexpr std::nullopt_t Fails = std::nullopt;
+constexpr std::nullopt_t kFails = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     TypedTexts, ParseIntegerTest,
     testing::Values(
         // The texts a user types into an interval.
-        ParseCase{"", Fails}, ParseCase{"30", 30}, ParseCase{"   30", 30}, ParseCase{"+30", 30},
-        ParseCase{"30 ", Fails}, ParseCase{"3 0", Fails}, ParseCase{"$1E", 30}, ParseCase{"$1e", 30},
-        ParseCase{"-$1E", Fails}, ParseCase{"1e3", Fails}, ParseCase{"3,000", Fails}, ParseCase{"007", 7},
+        ParseCase{"", kFails}, ParseCase{"30", 30}, ParseCase{"   30", 30}, ParseCase{"+30", 30},
+        ParseCase{"30 ", kFails}, ParseCase{"3 0", kFails}, ParseCase{"$1E", 30}, ParseCase{"$1e", 30},
+        ParseCase{"-$1E", kFails}, ParseCase{"1e3", kFails}, ParseCase{"3,000", kFails}, ParseCase{"007", 7},
         ParseCase{"0", 0}, ParseCase{"-5", -5}, ParseCase{"2147483647", 2147483647},
-        ParseCase{"2147483648", Fails},
+        ParseCase{"2147483648", kFails},
         // Blanks and signs.
-        ParseCase{" ", Fails}, ParseCase{"\t1", Fails}, ParseCase{"1\t", Fails},
+        ParseCase{" ", kFails}, ParseCase{"\t1", kFails}, ParseCase{"1\t", kFails},
         ParseCase{"\xA0"
                   "1",
-                  Fails},
-        ParseCase{"-", Fails}, ParseCase{"+", Fails}, ParseCase{"+-1", Fails}, ParseCase{"--1", Fails},
-        ParseCase{"- 1", Fails}, ParseCase{"-0", 0}, ParseCase{"  -2147483648", INT32_MIN},
-        ParseCase{"-2147483649", Fails}, ParseCase{"+2147483647", 2147483647},
-        ParseCase{"0000000000002147483647", 2147483647}, ParseCase{"99999999999999999999", Fails},
-        ParseCase{std::string("1\0", 2), Fails},
+                  kFails},
+        ParseCase{"-", kFails}, ParseCase{"+", kFails}, ParseCase{"+-1", kFails}, ParseCase{"--1", kFails},
+        ParseCase{"- 1", kFails}, ParseCase{"-0", 0}, ParseCase{"  -2147483648", INT32_MIN},
+        ParseCase{"-2147483649", kFails}, ParseCase{"+2147483647", 2147483647},
+        ParseCase{"0000000000002147483647", 2147483647}, ParseCase{"99999999999999999999", kFails},
+        ParseCase{std::string("1\0", 2), kFails},
         // Hexadecimal: at most eight significant digits, read as signed 32 bits.
-        ParseCase{"$", Fails}, ParseCase{" $", Fails}, ParseCase{"+$1", Fails}, ParseCase{"$ 1", Fails},
-        ParseCase{"$$1", Fails}, ParseCase{"$1G", Fails}, ParseCase{"$-1", Fails}, ParseCase{"  $ff", 255},
+        ParseCase{"$", kFails}, ParseCase{" $", kFails}, ParseCase{"+$1", kFails}, ParseCase{"$ 1", kFails},
+        ParseCase{"$$1", kFails}, ParseCase{"$1G", kFails}, ParseCase{"$-1", kFails}, ParseCase{"  $ff", 255},
         ParseCase{"$0", 0}, ParseCase{"$7FFFFFFF", INT32_MAX}, ParseCase{"$80000000", INT32_MIN},
         ParseCase{"$FFFFFFFF", -1}, ParseCase{"$0FFFFFFFF", -1}, ParseCase{"$00000000000000001", 1},
-        ParseCase{"$FFFFFFF0", -16}, ParseCase{"$100000000", Fails}, ParseCase{"$FFFFFFFFF", Fails},
-        ParseCase{"$10000000", 268435456}, ParseCase{"$1E ", Fails}));
+        ParseCase{"$FFFFFFF0", -16}, ParseCase{"$100000000", kFails}, ParseCase{"$FFFFFFFFF", kFails},
+        ParseCase{"$10000000", 268435456}, ParseCase{"$1E ", kFails}));
 
 // ---- MinutesText
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-using testsupport::TempDir;
+using test_support::TempDir;
 
 void WriteSettings(const std::string& path, std::int32_t cpuUpdate) {
   settings::SettingsRecord record;
-  record.Set(settings::fields::Version, settings::SupportedVersion);
+  record.Set(settings::fields::Version, settings::kSupportedVersion);
   record.Set(settings::fields::CPUUpdate, cpuUpdate);
-  testsupport::WriteFile(path, {record.Bytes().begin(), record.Bytes().end()});
+  test_support::WriteFile(path, {record.Bytes().begin(), record.Bytes().end()});
 }
 
 // Runs the program from the given working directory and returns what it printed.

@@ -10,7 +10,7 @@
 
 namespace {
 
-using testsupport::TempDir;
+using test_support::TempDir;
 namespace fields = settings::fields;
 
 int RunTool(const std::string& target) {
@@ -28,10 +28,10 @@ TEST_F(SampleSettingsTest, WritesALoadableVersion25Record) {
   ASSERT_EQ(RunTool(path), 0);
   EXPECT_EQ(std::filesystem::file_size(path), 590u);
 
-  testsupport::TestFileAccess files(dir / "setup");
-  testsupport::ScriptedBoxes boxes;
+  test_support::TestFileAccess files(dir / "setup");
+  test_support::ScriptedBoxes boxes;
   settings::SettingsStorage storage(files, boxes);
-  ASSERT_TRUE(storage.LoadSettings());
+  ASSERT_EQ(storage.LoadSettings(), settings::StorageResult::Done);
   EXPECT_TRUE(boxes.shown.empty());
   const settings::SettingsRecord& record = storage.Record();
   EXPECT_EQ(record.Get(fields::MemUpdate), 2);
@@ -42,10 +42,10 @@ TEST_F(SampleSettingsTest, WritesALoadableVersion25Record) {
 }
 
 TEST_F(SampleSettingsTest, NeverReplacesAnExistingFile) {
-  const auto content = testsupport::PatternBytes(700);
-  testsupport::WriteFile(path, content);
+  const auto content = test_support::PatternBytes(700);
+  test_support::WriteFile(path, content);
   EXPECT_EQ(RunTool(path), 0);
-  EXPECT_EQ(testsupport::ReadFile(path), content);
+  EXPECT_EQ(test_support::ReadFile(path), content);
 }
 
 }  // namespace

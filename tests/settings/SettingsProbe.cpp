@@ -3,26 +3,19 @@
 
 #include <cstdio>
 
-#include "platform/PosixFileAccess.h"
+#include "ScriptedBoxes.h"
+#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsStorage.h"
-
-namespace {
-
-class PrintedBoxes : public platform::MessageBoxPort {
- public:
-  platform::BoxResult ShowMessage(platform::BoxKind, const std::string& text) override {
-    std::printf("box: %s\n", text.c_str());
-    return platform::BoxResult::No;
-  }
-};
-
-}  // namespace
 
 int main() {
   platform::PosixFileAccess files;
-  PrintedBoxes boxes;
+  // A load shows at most one box; a version warning is declined.
+  test_support::ScriptedBoxes boxes;
+  boxes.answers.push_back(platform::BoxResult::No);
   settings::SettingsStorage storage(files, boxes);
-  if (storage.LoadSettings())
+  const bool loaded = storage.LoadSettings() == settings::StorageResult::Done;
+  for (const test_support::ShownBox& box : boxes.shown) std::printf("box: %s\n", box.text.c_str());
+  if (loaded)
     std::printf("loaded CPUUpdate=%d\n", static_cast<int>(storage.Record().Get(settings::fields::CPUUpdate)));
   return 0;
 }

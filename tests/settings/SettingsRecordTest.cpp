@@ -14,7 +14,7 @@ void PrintTo(const FieldInfo& field, std::ostream* out) {
 }
 
 void PrintTo(const TextField& field, std::ostream* out) {
-  for (const FieldInfo& info : SettingsFields) {
+  for (const FieldInfo& info : kSettingsFields) {
     if (info.offset == field.offset) *out << info.name;
   }
 }
@@ -63,18 +63,18 @@ TEST_P(EveryFieldTest, WritesOnlyItsOwnBytes) {
       EXPECT_EQ(at(3), 0xED);
       EXPECT_EQ(record.Get(settings::Int32Field{field.offset}), -0x12345679);
       break;
-    case FieldKind::Colour:
-      record.Set(settings::ColourField{field.offset}, 0x00C0FFEE);
+    case FieldKind::Color:
+      record.Set(settings::ColorField{field.offset}, 0x00C0FFEE);
       EXPECT_EQ(at(0), 0xEE);
       EXPECT_EQ(at(1), 0xFF);
       EXPECT_EQ(at(2), 0xC0);
       EXPECT_EQ(at(3), 0x00);
-      EXPECT_EQ(record.Get(settings::ColourField{field.offset}), 0x00C0FFEEu);
+      EXPECT_EQ(record.Get(settings::ColorField{field.offset}), 0x00C0FFEEu);
       break;
     case FieldKind::Text: {
-      const std::string longest(settings::MaxTextLength, 'x');
+      const std::string longest(settings::kMaxTextLength, 'x');
       ASSERT_TRUE(record.Set(settings::TextField{field.offset}, longest));
-      EXPECT_EQ(at(settings::MaxTextLength), 0);  // the NUL in the field's last byte
+      EXPECT_EQ(at(settings::kMaxTextLength), 0);  // the NUL in the field's last byte
       EXPECT_EQ(record.Get(settings::TextField{field.offset}), longest);
       break;
     }
@@ -84,7 +84,7 @@ TEST_P(EveryFieldTest, WritesOnlyItsOwnBytes) {
   ExpectOnlyChanged(record, field.offset, field.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EveryFieldTest, testing::ValuesIn(settings::SettingsFields));
+INSTANTIATE_TEST_SUITE_P(Layout, EveryFieldTest, testing::ValuesIn(settings::kSettingsFields));
 
 struct StoredInt32Case {
   std::array<std::uint8_t, 4> bytes;
@@ -134,7 +134,7 @@ class TextFieldTest : public testing::TestWithParam<settings::TextField> {
 };
 
 TEST_P(TextFieldTest, FieldWithoutNulReadsAsAll255Bytes) {
-  std::fill(field, field + settings::TextFieldSize, 'a');
+  std::fill(field, field + settings::kTextFieldSize, 'a');
   EXPECT_EQ(record.Get(GetParam()), std::string(255, 'a'));
 }
 
@@ -144,7 +144,7 @@ TEST_P(TextFieldTest, ShorterTextLeavesTheOldTailInPlace) {
   ASSERT_TRUE(record.Set(GetParam(), "/short/10c"));
   EXPECT_EQ(record.Get(GetParam()), "/short/10c");
   EXPECT_EQ(field[10], 0);
-  for (std::size_t i = 11; i < settings::TextFieldSize; ++i) {
+  for (std::size_t i = 11; i < settings::kTextFieldSize; ++i) {
     EXPECT_EQ(field[i], before[offset + i]) << "byte " << i;
   }
   ExpectOnlyChanged(record, offset, 41);

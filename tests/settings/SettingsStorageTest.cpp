@@ -13,21 +13,21 @@ namespace {
 
 using platform::BoxKind;
 using platform::BoxResult;
-using settings::SettingsIOError;
 using settings::SettingsStorage;
-using testsupport::PatternBytes;
-using testsupport::ReadFile;
-using testsupport::ScriptedBoxes;
-using testsupport::ShownBox;
-using testsupport::TempDir;
-using testsupport::TestFileAccess;
-using testsupport::WriteFile;
+using settings::StorageResult;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::ScriptedBoxes;
+using test_support::ShownBox;
+using test_support::TempDir;
+using test_support::TestFileAccess;
+using test_support::WriteFile;
 namespace fields = settings::fields;
 
-const ShownBox CannotFind{BoxKind::Error, "Setup couldn't find the zok.zok file !"};
-const ShownBox ReadError{BoxKind::Error, "Read error while reading the zok.zok file !"};
-const ShownBox CannotOpen{BoxKind::Error, "Setup couldn't open the zok.zok file !"};
-const ShownBox WriteError{BoxKind::Error, "ZOK Setup is unable to write the zok.zok file !"};
+const ShownBox kCannotFind{BoxKind::Error, "Setup couldn't find the zok.zok file !"};
+const ShownBox kReadError{BoxKind::Error, "Read error while reading the zok.zok file !"};
+const ShownBox kCannotOpen{BoxKind::Error, "Setup couldn't open the zok.zok file !"};
+const ShownBox kWriteError{BoxKind::Error, "ZOK Setup is unable to write the zok.zok file !"};
 
 ShownBox VersionWarning(const std::string& version) {
   return {BoxKind::Warning,
@@ -83,7 +83,7 @@ TEST_P(LoadTest, ResultAndMessages) {
   WriteFile(path, FileBytes(c.size, c.version));
   if (c.answer) boxes.answers.push_back(*c.answer);
 
-  EXPECT_EQ(storage.LoadSettings(), c.loads);
+  EXPECT_EQ(storage.LoadSettings() == StorageResult::Done, c.loads);
   EXPECT_EQ(boxes.shown, c.boxes);
   EXPECT_EQ(files.closeCalls, 1);
   if (c.loads) {
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadTest,
     testing::Values(LoadCase{"Exactly590", 590, 25, std::nullopt, true, {}},
                     LoadCase{"Longer700", 700, 25, std::nullopt, true, {}},
-                    LoadCase{"Empty", 0, 25, std::nullopt, false, {ReadError}},
-                    LoadCase{"OneShort589", 589, 25, std::nullopt, false, {ReadError}},
+                    LoadCase{"Empty", 0, 25, std::nullopt, false, {kReadError}},
+                    LoadCase{"OneShort589", 589, 25, std::nullopt, false, {kReadError}},
                     LoadCase{"Version24Yes", 590, 24, BoxResult::Yes, true, {VersionWarning("24")}},
                     LoadCase{"Version24No", 590, 24, BoxResult::No, false, {VersionWarning("24")}},
                     LoadCase{"Version24Closed", 590, 24, BoxResult::Closed, true, {VersionWarning("24")}},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStorageTest, WarningForVersion24HasSixLines) {
   WriteFile(path, FileBytes(590, 24));
   boxes.answers.push_back(BoxResult::Yes);
-  ASSERT_TRUE(storage.LoadSettings());
+  ASSERT_EQ(storage.LoadSettings(), StorageResult::Done);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].kind, BoxKind::Warning);
   EXPECT_EQ(boxes.shown[0].text,
@@ -129,7 +129,7 @@ TEST_F(SettingsStorageTest, WarningForVersion24HasSixLines) {
 TEST_F(SettingsStorageTest, AllZeroFileGetsTheWarning) {
   WriteFile(path, std::vector<std::uint8_t>(590, 0));
   boxes.answers.push_back(BoxResult::No);
-  EXPECT_FALSE(storage.LoadSettings());
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
   EXPECT_EQ(boxes.shown, std::vector{VersionWarning("0")});
 }
 
@@ -138,11 +138,11 @@ TEST_F(SettingsStorageTest, FileInTheCurrentDirectoryIsNotUsed) {
   WriteFile(elsewhere / "zok.zok", FileBytes(590, 25));
   const auto saved = std::filesystem::current_path();
   std::filesystem::current_path(elsewhere.Path());
-  const bool loaded = storage.LoadSettings();
+  const bool loaded = storage.LoadSettings() == StorageResult::Done;
   std::filesystem::current_path(saved);
 
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
 }
 
 struct FileMode {
@@ -159,9 +159,9 @@ class UnwritableFileTest : public SettingsStorageTest, public testing::WithParam
 TEST_P(UnwritableFileTest, CannotBeLoaded) {
   const auto content = FileBytes(590, 25);
   WriteFile(path, content);
-  testsupport::SetMode(path, GetParam().bits);
-  EXPECT_FALSE(storage.LoadSettings());
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  test_support::SetMode(path, GetParam().bits);
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
   EXPECT_EQ(files.closeCalls, 0);
   EXPECT_EQ(ReadFile(path), content);
 }
@@ -171,15 +171,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, UnwritableFileTest,
 
 TEST_F(SettingsStorageTest, DirectoryInPlaceOfTheFileCannotBeLoaded) {
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(storage.LoadSettings());
-  EXPECT_EQ(boxes.shown, std::vector{CannotFind});
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kCannotFind});
 }
 
 TEST_F(SettingsStorageTest, ExecutableWithoutDirectoryOpensNothing) {
   files.executablePath = "setup";
-  EXPECT_FALSE(storage.LoadSettings());
-  EXPECT_FALSE(storage.SaveSettings());
-  EXPECT_EQ(boxes.shown, (std::vector{CannotFind, CannotOpen}));
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, (std::vector{kCannotFind, kCannotOpen}));
   EXPECT_TRUE(files.openedPaths.empty());
 }
 
@@ -200,8 +200,8 @@ class ReadFaultTest : public SettingsStorageTest, public testing::WithParamInter
 TEST_P(ReadFaultTest, IsAReadError) {
   WriteFile(path, FileBytes(700, 25));
   files.read = GetParam().read;
-  EXPECT_FALSE(storage.LoadSettings());
-  EXPECT_EQ(boxes.shown, std::vector{ReadError});
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kReadError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -209,26 +209,26 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReadFaultTest,
                          testing::Values(ReadFaultCase{"Fails", TestFileAccess::Transfer::Fails},
                                          ReadFaultCase{"Short", TestFileAccess::Transfer::Short}));
 
-TEST_F(SettingsStorageTest, CloseFailureAfterAGoodReadIsRaised) {
+TEST_F(SettingsStorageTest, CloseFailureAfterAGoodReadIsReturned) {
   WriteFile(path, FileBytes(590, 25));
   files.closeFails = true;
-  EXPECT_THROW(storage.LoadSettings(), SettingsIOError);
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::CloseFailed);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(files.closeCalls, 1);
 }
 
-TEST_F(SettingsStorageTest, CloseFailureAfterAGoodReadIsRaisedBeforeAnyWarning) {
+TEST_F(SettingsStorageTest, CloseFailureAfterAGoodReadIsReturnedBeforeAnyWarning) {
   WriteFile(path, FileBytes(590, 24));
   files.closeFails = true;
-  EXPECT_THROW(storage.LoadSettings(), SettingsIOError);
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::CloseFailed);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SettingsStorageTest, CloseFailureAfterAReadErrorOnlyShowsTheReadError) {
   WriteFile(path, FileBytes(589, 25));
   files.closeFails = true;
-  EXPECT_FALSE(storage.LoadSettings());
-  EXPECT_EQ(boxes.shown, std::vector{ReadError});
+  EXPECT_EQ(storage.LoadSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kReadError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -241,7 +241,7 @@ class SaveTest : public SettingsStorageTest {
     const auto content = FileBytes(size, version);
     WriteFile(path, content);
     if (version != 25) boxes.answers.push_back(BoxResult::Yes);
-    EXPECT_TRUE(storage.LoadSettings());
+    EXPECT_EQ(storage.LoadSettings(), StorageResult::Done);
     boxes.shown.clear();
     files.closeCalls = 0;
     return content;
@@ -255,7 +255,7 @@ TEST_F(SaveTest, WritesTheRecordOverTheFirst590BytesOnly) {
   ASSERT_TRUE(storage.Record().Set(fields::LogFile, "/var/log/zok.log"));
   storage.Record().Set(fields::HighColor, 0x0000FF);
 
-  EXPECT_TRUE(storage.SaveSettings());
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Done);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(files.closeCalls, 1);
   std::copy(storage.Record().Bytes().begin(), storage.Record().Bytes().end(), expected.begin());
@@ -267,7 +267,7 @@ TEST_F(SaveTest, UntouchedBytesTravelThroughLoadAndSave) {
   const auto original = Loaded(590, 24);
   ASSERT_TRUE(storage.Record().Set(fields::WAVFile, "/a.wav"));  // over the pattern: tail stays
   storage.Record().Set(fields::SoundMode, 2);
-  ASSERT_TRUE(storage.SaveSettings());
+  ASSERT_EQ(storage.SaveSettings(), StorageResult::Done);
 
   const auto saved = ReadFile(path);
   ASSERT_EQ(saved.size(), 590u);
@@ -284,24 +284,24 @@ TEST_F(SaveTest, UntouchedBytesTravelThroughLoadAndSave) {
 TEST_F(SaveTest, FileThatShrankIsWrittenTo590Bytes) {
   Loaded(590);
   WriteFile(path, PatternBytes(100));
-  EXPECT_TRUE(storage.SaveSettings());
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Done);
   EXPECT_EQ(ReadFile(path), RecordBytes());
 }
 
 TEST_F(SaveTest, DeletedFileIsNotCreatedAgain) {
   Loaded(590);
   std::filesystem::remove(path);
-  EXPECT_FALSE(storage.SaveSettings());
-  EXPECT_EQ(boxes.shown, std::vector{CannotOpen});
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kCannotOpen});
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SaveTest, FileMadeReadOnlyIsLeftAlone) {
   const auto content = Loaded(700);
   storage.Record().Set(fields::Delay, 999);
-  testsupport::SetMode(path, 0444);
-  EXPECT_FALSE(storage.SaveSettings());
-  EXPECT_EQ(boxes.shown, std::vector{CannotOpen});
+  test_support::SetMode(path, 0444);
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kCannotOpen});
   EXPECT_EQ(ReadFile(path), content);
 }
 
@@ -322,8 +322,8 @@ TEST_P(WriteFaultTest, IsAWriteError) {
   Loaded(590);
   files.write = GetParam().write;
   files.closeFails = GetParam().closeFails;
-  EXPECT_FALSE(storage.SaveSettings());
-  EXPECT_EQ(boxes.shown, std::vector{WriteError});
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::Failed);
+  EXPECT_EQ(boxes.shown, std::vector{kWriteError});
   EXPECT_EQ(files.closeCalls, 1);
 }
 
@@ -333,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest,
                                          WriteFaultCase{"FailsThenCloseFails",
                                                         TestFileAccess::Transfer::Fails, true}));
 
-TEST_F(SaveTest, CloseFailureAfterAGoodWriteIsRaised) {
+TEST_F(SaveTest, CloseFailureAfterAGoodWriteIsReturned) {
   Loaded(590);
   files.closeFails = true;
-  EXPECT_THROW(storage.SaveSettings(), SettingsIOError);
+  EXPECT_EQ(storage.SaveSettings(), StorageResult::CloseFailed);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(files.closeCalls, 1);
 }
@@ -375,14 +375,14 @@ TEST_P(PathLengthTest, LongerThan255IsOutOfReach) {
   WriteFile(longPath, content);
   files.executablePath = directory + "/setup";
 
-  EXPECT_EQ(storage.LoadSettings(), GetParam().usable);
+  EXPECT_EQ(storage.LoadSettings() == StorageResult::Done, GetParam().usable);
   storage.Record().Set(fields::CPULimit, 77);
-  EXPECT_EQ(storage.SaveSettings(), GetParam().usable);
+  EXPECT_EQ(storage.SaveSettings() == StorageResult::Done, GetParam().usable);
   if (GetParam().usable) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(files.openedPaths, (std::vector{longPath, longPath}));
   } else {
-    EXPECT_EQ(boxes.shown, (std::vector{CannotFind, CannotOpen}));
+    EXPECT_EQ(boxes.shown, (std::vector{kCannotFind, kCannotOpen}));
     EXPECT_TRUE(files.openedPaths.empty());
     EXPECT_EQ(ReadFile(longPath), content);
   }

@@ -2,77 +2,24 @@
 
 #include <algorithm>
 
-namespace dialogtest {
+namespace setup1_test {
 
 namespace fields = settings::fields;
-
-platform::BoxResult ScriptedHost::ShowMessage(platform::BoxKind kind, const std::string& text) {
-  boxes.push_back({kind, text});
-  if (boxAnswers.empty()) return platform::BoxResult::Ok;
-  const platform::BoxResult answer = boxAnswers.front();
-  boxAnswers.pop_front();
-  return answer;
-}
-
-bool ScriptedHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
-  openRequests.push_back({dialog.title, dialog.filter, dialog.options, dialog.fileName, dialog.filterIndex});
-  if (openAnswers.empty()) {
-    ++unscriptedDialogs;
-    return false;
-  }
-  const std::optional<OpenAnswer> answer = openAnswers.front();
-  openAnswers.pop_front();
-  if (!answer) return false;
-  dialog.fileName = answer->path;
-  dialog.filterIndex = answer->filterIndex;
-  return true;
-}
-
-bool ScriptedHost::RunColorDialog(toolkit::ColorDialog& dialog) {
-  colourRequests.push_back(dialog.color);
-  if (colourAnswers.empty()) {
-    ++unscriptedDialogs;
-    return false;
-  }
-  const std::optional<std::uint32_t> answer = colourAnswers.front();
-  colourAnswers.pop_front();
-  if (!answer) return false;
-  dialog.color = *answer;
-  return true;
-}
-
-std::optional<platform::FileHandle> MemoryFileAccess::Open(const std::string& path) {
-  if (!exists || path != kSettingsPath) return std::nullopt;
-  return platform::FileHandle{3};
-}
-
-std::ptrdiff_t MemoryFileAccess::ReadAtStart(platform::FileHandle, std::span<std::uint8_t> buffer) {
-  const std::size_t count = std::min(buffer.size(), content.size());
-  std::copy_n(content.begin(), count, buffer.begin());
-  return static_cast<std::ptrdiff_t>(count);
-}
-
-std::ptrdiff_t MemoryFileAccess::WriteAtStart(platform::FileHandle, std::span<const std::uint8_t> bytes) {
-  ++writes;
-  if (content.size() < bytes.size()) content.resize(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), content.begin());
-  return static_cast<std::ptrdiff_t>(bytes.size());
-}
 
 settings::SettingsRecord DefaultRecord() {
   settings::SettingsRecord record;
   auto& bytes = record.Bytes();
   // Unused bytes get a pattern, so that a save which touches them shows.
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(0xA0 + i % 7);
-  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
   record.Set(fields::CPUUpdate, 2);
   record.Set(fields::MemUpdate, 1);
   record.Set(fields::MemFree, 1);
-  record.Set(fields::FreePhysLimit, 64 * MiB);
+  record.Set(fields::FreePhysLimit, 64 * kMiB);
   record.Set(fields::CPULimit, 80);
   record.Set(fields::Delay, 90);
-  record.Set(fields::PhysSndLimit, 32 * MiB);
-  record.Set(fields::VirtSndLimit, 256 * MiB);
+  record.Set(fields::PhysSndLimit, 32 * kMiB);
+  record.Set(fields::VirtSndLimit, 256 * kMiB);
   record.Set(fields::SoundMode, 1);
   record.Set(fields::WAVFile, "/usr/share/sounds/zok/alarm.wav");
   record.Set(fields::LogEnabled, 1);
@@ -116,4 +63,4 @@ std::vector<bool> DialogTest::EnabledStates(std::initializer_list<const toolkit:
   return states;
 }
 
-}  // namespace dialogtest
+}  // namespace setup1_test

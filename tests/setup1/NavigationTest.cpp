@@ -4,10 +4,10 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
-using dialogtest::PrintTo;
+using setup1_test::PrintTo;
 
 namespace fields = settings::fields;
 using toolkit::Key;
@@ -234,4 +234,4 @@ TEST_F(KeyboardTest, EscapeDoesNothing) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -5,10 +5,10 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
-using dialogtest::PrintTo;
+using setup1_test::PrintTo;
 
 namespace fields = settings::fields;
 using platform::BoxKind;
@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("CPUEdit", "101", fields::CPULimit, kNotPositive),
         Refuses("CPUEdit", "0", fields::CPULimit, kNotPositive),
         Refuses("CPUEdit", "x", fields::CPULimit, kNotANumber),
-        Accepts("FreePhysEdit", "512", fields::FreePhysLimit, 512 * MiB),
+        Accepts("FreePhysEdit", "512", fields::FreePhysLimit, 512 * kMiB),
         Refuses("FreePhysEdit", "abc", fields::FreePhysLimit, kNotANumber),
-        Accepts("PhysSndLimitEdit", "1", fields::PhysSndLimit, MiB),
+        Accepts("PhysSndLimitEdit", "1", fields::PhysSndLimit, kMiB),
         Refuses("PhysSndLimitEdit", "1 MB", fields::PhysSndLimit, kNotANumber),
-        Accepts("VirtSndLimitEdit", "1536", fields::VirtSndLimit, 1536 * MiB),
+        Accepts("VirtSndLimitEdit", "1536", fields::VirtSndLimit, 1536 * kMiB),
         Refuses("VirtSndLimitEdit", "", fields::VirtSndLimit, kNotANumber)));
 
 TEST_F(DialogTest, MinutesUseTheLocalesDecimalSeparator) {
@@ -158,11 +158,11 @@ TEST_P(MegabyteResetTest, ShowsTheBoundSilentlyAndStoresItOnTheNextExit) {
 
   dlg->UserKey(Key::Tab);
   EXPECT_NE(FocusName(), entry.edit);
-  EXPECT_EQ(Record().Get(entry.field), std::stoi(entry.reset) * MiB);
+  EXPECT_EQ(Record().Get(entry.field), std::stoi(entry.reset) * kMiB);
 }
 
-constexpr std::uint32_t k512MB = 512u * MiB;
-constexpr std::uint32_t k1536MB = 1536u * MiB;
+constexpr std::uint32_t k512MB = 512u * kMiB;
+constexpr std::uint32_t k1536MB = 1536u * kMiB;
 constexpr std::uint32_t kLargest = 4294967295u;  // 4096 MB
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "2048", "2047"},
         MegabyteResetCase{"big_machine_sound", kLargest, kLargest, "PhysSndLimitEdit", fields::PhysSndLimit,
                           "4096", "2047"},
-        MegabyteResetCase{"big_page_file", k512MB, 3000u * MiB, "VirtSndLimitEdit", fields::VirtSndLimit,
+        MegabyteResetCase{"big_page_file", k512MB, 3000u * kMiB, "VirtSndLimitEdit", fields::VirtSndLimit,
                           "3000", "2047"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -262,4 +262,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -11,7 +11,7 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
 namespace fields = settings::fields;
@@ -30,7 +30,7 @@ std::string Visible(const std::string& typed) {
 class RandomWalkTest : public DialogTest {
  protected:
   void SetUp() override {
-    system.memory = {kTotalPhysMB * MiB, kTotalPageFileMB * MiB};
+    system.memory = {kTotalPhysMB * kMiB, kTotalPageFileMB * kMiB};
     settings::SettingsRecord record = DefaultRecord();
     record.Set(fields::MemFree, 7);
     record.Set(fields::LogEnabled, 0);
@@ -43,7 +43,7 @@ class RandomWalkTest : public DialogTest {
 
   void ExpectConsistent() {
     soundsFilled_ = soundsFilled_ || &dlg->ActivePage(dlg->PageControl) == &dlg->TabSheet2;
-    coloursFilled_ = coloursFilled_ || &dlg->ActivePage(dlg->PageControl) == &dlg->TabSheet3;
+    colorsFilled_ = colorsFilled_ || &dlg->ActivePage(dlg->PageControl) == &dlg->TabSheet3;
 
     const toolkit::Control* focused = dlg->Focused();
     ASSERT_NE(focused, nullptr);
@@ -66,7 +66,7 @@ class RandomWalkTest : public DialogTest {
         EXPECT_EQ(dlg->UseWAV.Checked(), mode == 2);
       }
     }
-    if (coloursFilled_) {
+    if (colorsFilled_) {
       EXPECT_EQ(dlg->BackColorPanel.Color(), Record().Get(fields::BackColor));
       EXPECT_EQ(dlg->TextColorPanel.Color(), Record().Get(fields::TextColor));
       EXPECT_EQ(dlg->LowColorPanel.Color(), Record().Get(fields::LowColor));
@@ -102,12 +102,12 @@ class RandomWalkTest : public DialogTest {
   void ExpectLimit(settings::Int32Field field, std::int32_t atStart, std::uint32_t boundMB) {
     const std::int32_t bytes = Record().Get(field);
     if (bytes == atStart) return;
-    EXPECT_EQ(bytes % MiB, 0);
-    EXPECT_TRUE(bytes >= MiB && bytes / MiB <= static_cast<std::int32_t>(boundMB)) << bytes;
+    EXPECT_EQ(bytes % kMiB, 0);
+    EXPECT_TRUE(bytes >= kMiB && bytes / kMiB <= static_cast<std::int32_t>(boundMB)) << bytes;
   }
 
   bool soundsFilled_ = false;
-  bool coloursFilled_ = false;
+  bool colorsFilled_ = false;
   settings::SettingsRecord::Image original_{};
   std::array<std::int32_t, 3> startLimits_{};
 };
@@ -137,7 +137,7 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
     } else {
       host.openAnswers = {OpenAnswer{paths[pick(paths.size())], static_cast<int>(1 + pick(3))}};
     }
-    host.colourAnswers = {pick(3) == 0 ? std::nullopt : std::optional<std::uint32_t>(random() & 0xFFFFFF)};
+    host.colorAnswers = {pick(3) == 0 ? std::nullopt : std::optional<std::uint32_t>(random() & 0xFFFFFF)};
 
     std::ostringstream action;
     const std::size_t kind = pick(20);
@@ -174,7 +174,7 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
       dlg->UserCloseRequest();
     }
     host.openAnswers.clear();
-    host.colourAnswers.clear();
+    host.colorAnswers.clear();
 
     recent.push_back(std::to_string(step) + ": " + action.str() + " -> focus " + FocusName());
     if (recent.size() > 12) recent.pop_front();
@@ -186,12 +186,12 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
   }
 
   // A walk stuck in one refused entry would prove little: it must have reached every kind of state.
-  EXPECT_TRUE(soundsFilled_ && coloursFilled_);
+  EXPECT_TRUE(soundsFilled_ && colorsFilled_);
   EXPECT_FALSE(host.openRequests.empty());
-  EXPECT_FALSE(host.colourRequests.empty());
+  EXPECT_FALSE(host.colorRequests.empty());
   EXPECT_GT(host.endEventLoopCalls, 0);
   EXPECT_TRUE(host.endProcessCodes.empty());
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -4,7 +4,7 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
 namespace fields = settings::fields;
@@ -124,4 +124,4 @@ TEST_F(SensorsPageTest, SwitchesFollowTheUsersClicks) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -5,10 +5,10 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
-using dialogtest::PrintTo;
+using setup1_test::PrintTo;
 
 namespace fields = settings::fields;
 
@@ -181,4 +181,4 @@ INSTANTIATE_TEST_SUITE_P(StoredBytes, LimitShownTest,
                                            LimitShownCase{INT32_MIN, "-2048", 2146435072, "2047"}));
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -5,10 +5,10 @@
 
 #include "DialogHarness.h"
 
-namespace dialogtest {
+namespace setup1_test {
 namespace {
 
-using dialogtest::PrintTo;
+using setup1_test::PrintTo;
 
 namespace fields = settings::fields;
 using platform::BoxKind;
@@ -176,10 +176,10 @@ TEST_F(QuitTest, SaveAndQuitWritesExactlyTheEditedRecordAndLeavesTheRestOfTheFil
 
   dlg->UserClickTab(dlg->TabSheet2);
   Retype(dlg->VirtSndLimitEdit, "1000");
-  PutLE32(expected, 36, 1000u * MiB);
+  PutLE32(expected, 36, 1000u * kMiB);
 
   dlg->UserClickTab(dlg->TabSheet3);  // accepts 1000
-  host.colourAnswers = {0x000000FFu};
+  host.colorAnswers = {0x000000FFu};
   dlg->UserPress(dlg->MedColorPanel);
   PutLE32(expected, 582, 0x000000FF);
 
@@ -216,7 +216,7 @@ TEST_F(QuitTest, DontSaveAndQuitLeavesTheFileUntouched) {
   dlg->UserClickTab(dlg->TabSheet2);
   dlg->UserPress(dlg->SoundsCheckBox);
   dlg->UserClickTab(dlg->TabSheet3);
-  host.colourAnswers = {0x00123456u};
+  host.colorAnswers = {0x00123456u};
   dlg->UserPress(dlg->BackColorChange);
   dlg->UserPress(dlg->BitBtn1);
 
@@ -267,4 +267,4 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedSaveTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace setup1_test

@@ -2,14 +2,14 @@
 
 #include "TestForm.h"
 
-namespace toolkit::testing {
+namespace toolkit_test {
 namespace {
 
 using Log = std::vector<std::string>;
 
 class FormFocusTest : public ::testing::Test {
  protected:
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
 };
 
@@ -98,7 +98,7 @@ TEST_F(FormFocusTest, RadioButtonUnchecksSiblingsSilentlyAndBecomesTheTabStop) {
   EXPECT_TRUE(form.TakeLog().empty());
 }
 
-TEST_F(FormFocusTest, TextEnabledColourAndPageChangesRunNoHandlerButAreAnnounced) {
+TEST_F(FormFocusTest, TextEnabledColorAndPageChangesRunNoHandlerButAreAnnounced) {
   std::vector<std::pair<std::string, Change>> seen;
   form.Subscribe([&](const Control& c, Change change) { seen.emplace_back(c.Name(), change); });
   form.SetText(form["Edit1"], "12");
@@ -125,4 +125,4 @@ TEST_F(FormFocusTest, VisibilityFollowsTheActivePage) {
 }
 
 }  // namespace
-}  // namespace toolkit::testing
+}  // namespace toolkit_test

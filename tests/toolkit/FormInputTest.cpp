@@ -2,7 +2,7 @@
 
 #include "TestForm.h"
 
-namespace toolkit::testing {
+namespace toolkit_test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -18,7 +18,7 @@ class FormInputTest : public ::testing::Test {
   }
   std::string FocusedName() const { return form.Focused() ? form.Focused()->Name() : "(none)"; }
 
-  QuietHost host;
+  ScriptedHost host;
   TestForm form{host};
 };
 
@@ -45,7 +45,7 @@ TEST_F(FormInputTest, PressIsDroppedWhenTheFieldLeftTakesTheFocusBack) {
   EXPECT_EQ(FocusedName(), "Edit1");
 }
 
-TEST_F(FormInputTest, ColourPanelClickRunsItsHandlerWithoutTakingTheFocus) {
+TEST_F(FormInputTest, ColorPanelClickRunsItsHandlerWithoutTakingTheFocus) {
   form.SetActivePage(form["Page2"]);
   form.SetFocus(form["Button2"]);
   form.TakeLog();
@@ -182,10 +182,10 @@ TEST_F(FormInputTest, TextSetByTheProgramIsNotCutByTheTypingLimit) {
 
 TEST_F(FormInputTest, CloseRequestEndsTheLoopUnlessTheHandlerRefuses) {
   form.UserCloseRequest();
-  EXPECT_EQ(host.endRequests, 1);
+  EXPECT_EQ(host.endEventLoopCalls, 1);
   form.onClose = [](CloseAction& action) { action = CloseAction::None; };
   form.UserCloseRequest();
-  EXPECT_EQ(host.endRequests, 1);
+  EXPECT_EQ(host.endEventLoopCalls, 1);
 }
 
 TEST_F(FormInputTest, ActivationRunsOnce) {
@@ -197,4 +197,4 @@ TEST_F(FormInputTest, ActivationRunsOnce) {
 }
 
 }  // namespace
-}  // namespace toolkit::testing
+}  // namespace toolkit_test

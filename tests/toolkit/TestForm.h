@@ -4,23 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedHost.h"
 #include "toolkit/Form.h"
 
-namespace toolkit::testing {
+namespace toolkit_test {
 
-// A host that shows nothing and remembers only that the loop was asked to end.
-class QuietHost : public Host {
- public:
-  platform::BoxResult ShowMessage(platform::BoxKind, const std::string&) override {
-    return platform::BoxResult::Ok;
-  }
-  bool RunOpenDialog(OpenDialog&) override { return false; }
-  bool RunColorDialog(ColorDialog&) override { return false; }
-  void EndEventLoop() override { ++endRequests; }
-  void EndProcess(int) override {}
-  void SetHintHidePause(int) override {}
-  int endRequests = 0;
-};
+using namespace toolkit;
+using test_support::ScriptedHost;
 
 // Two pages with a group box each, a bottom panel with two buttons. Every enter, exit and click
 // is written to `log` as "enter:Name", "exit:Name", "click:Name".
@@ -72,4 +62,4 @@ class TestForm : public Form {
   std::vector<std::string> log;
 };
 
-}  // namespace toolkit::testing
+}  // namespace toolkit_test

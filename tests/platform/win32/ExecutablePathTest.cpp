@@ -16,7 +16,7 @@ struct FolderCase {
   std::wstring folder;  // inside a fresh temporary folder
   bool reported;        // false: the path cannot be told, so nothing beside it is ever opened
 };
-using testsupport::PrintTo;
+using test_support::PrintTo;
 
 // The path as the portable code takes it: the ANSI code page, '/' between folders.
 std::string PortablePath(const std::filesystem::path& path) {
@@ -39,13 +39,13 @@ std::filesystem::path BesideThisProgram(const wchar_t* name) {
 
 class ExecutablePathTest : public testing::Test {
  protected:
-  testsupport::TempDir root;
+  test_support::TempDir root;
 
   // Runs a copy of the probe placed at `program`, started from the root folder.
   std::string RunCopy(const std::filesystem::path& program) {
     std::filesystem::create_directories(program.parent_path());
     std::filesystem::copy_file(BesideThisProgram(L"platform_win32_probe.exe"), program);
-    return testsupport::RunProgram(program, root.Path());
+    return test_support::RunProgram(program, root.Path());
   }
 };
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, ExecutablePathFolderTest,
                          testing::Values(FolderCase{"Plain", L"installed", true},
                                          FolderCase{"WithSpaces", L"Program Files\\ZOK Setup", true},
                                          FolderCase{"OutsideTheCodePage", L"\u4e2d\u0100", false}),
-                         testsupport::CaseName());
+                         test_support::CaseName());
 
 // Windows starts no program whose path is MAX_PATH characters or more; the longest that starts
 // is reported whole. Its settings file would be out of reach, which the storage decides.

@@ -2,7 +2,7 @@
 
 #include "RunProgram.h"
 
-namespace testsupport {
+namespace test_support {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string RunProgram(const std::filesystem::path& program, const std::filesyst
   return output;
 }
 
-}  // namespace testsupport
+}  // namespace test_support

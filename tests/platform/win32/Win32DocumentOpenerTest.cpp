@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 // Works in a fresh folder as the current directory, and returns to the previous one afterwards.
 class Win32DocumentOpenerTest : public testing::Test {
  protected:
-  testsupport::TempDir dir;
+  test_support::TempDir dir;
   const std::filesystem::path previous = std::filesystem::current_path();
 
   void SetUp() override { std::filesystem::current_path(dir.Path()); }
@@ -33,8 +33,8 @@ bool AppearsSoon(const std::filesystem::path& path) {
 
 // A batch file's program is the command interpreter, which leaves a file behind to show it ran.
 TEST_F(Win32DocumentOpenerTest, OpensTheDocumentInTheCurrentDirectoryWithItsProgram) {
-  testsupport::WriteFile(dir / "open me.cmd",
-                         {'@', 'e', 'c', 'h', 'o', ' ', 'x', '>', 't', 'r', 'a', 'c', 'e', '\r', '\n'});
+  test_support::WriteFile(dir / "open me.cmd",
+                          {'@', 'e', 'c', 'h', 'o', ' ', 'x', '>', 't', 'r', 'a', 'c', 'e', '\r', '\n'});
   platform::Win32DocumentOpener().OpenDocument("open me.cmd");
   EXPECT_TRUE(AppearsSoon(dir.Path() / "trace"));
 }

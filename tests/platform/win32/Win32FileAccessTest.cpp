@@ -13,10 +13,10 @@ namespace {
 
 using platform::FileHandle;
 using platform::Win32FileAccess;
-using testsupport::PatternBytes;
-using testsupport::ReadFile;
-using testsupport::TempDir;
-using testsupport::WriteFile;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 class Win32FileAccessTest : public testing::Test {
  protected:
@@ -53,7 +53,7 @@ struct AttributeCase {
   DWORD attributes;
   bool opens;
 };
-using testsupport::PrintTo;
+using test_support::PrintTo;
 
 class Win32FileAccessAttributeTest : public Win32FileAccessTest,
                                      public testing::WithParamInterface<AttributeCase> {};
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Attributes, Win32FileAccessAttributeTest,
                                          AttributeCase{"ReadOnlyAndHidden",
                                                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
                                                        false}),
-                         testsupport::CaseName());
+                         test_support::CaseName());
 
 TEST_F(Win32FileAccessTest, OpenNeitherTruncatesNorChangesTheFile) {
   const auto content = PatternBytes(700);
@@ -129,7 +129,7 @@ TEST_P(Win32FileAccessShortFileTest, ReadsWhatIsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Win32FileAccessShortFileTest,
                          testing::Values(ShortFileCase{"Empty", 0}, ShortFileCase{"OneByteShort", 589}),
-                         testsupport::CaseName());
+                         test_support::CaseName());
 
 // The monitor may hold the file open and write its own bytes meanwhile: both handles work, and
 // each leaves the other's bytes alone.

@@ -20,7 +20,7 @@ struct TotalsCase {
   std::uint32_t expectedPageFile;
 };
 
-using testsupport::PrintTo;
+using test_support::PrintTo;
 
 class MemoryTotalsTest : public testing::TestWithParam<TotalsCase> {};
 
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TotalsCase{"PageFileOverOnly", 3ull << 30, 6ull << 30, 3u << 30, 4'294'967'295u},
                     TotalsCase{"Terabytes", 1ull << 40, 2ull << 40, 4'294'967'295u, 4'294'967'295u},
                     TotalsCase{"None", 0, 0, 0, 0}),
-    testsupport::CaseName());
+    test_support::CaseName());
 
 TEST(Win32SystemInfoTest, TotalsOfThisMachine) {
   const MemoryStatus status = platform::Win32SystemInfo().GlobalMemoryStatus();
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SeparatorTest,
                                          SeparatorCase{"Empty", L"", '.'},
                                          SeparatorCase{"ArabicOutsideTheCodePage", L"\u066b", '.'},
                                          SeparatorCase{"HalfASurrogatePair", L"\xd835\xdfce", '.'}),
-                         testsupport::CaseName());
+                         test_support::CaseName());
 
 // Sets the user's own decimal separator for the length of a test, as the regional settings would.
 class UserSeparator {

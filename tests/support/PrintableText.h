@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace testsupport {
+namespace test_support {
 
 // The text in double quotes with control and non-ASCII bytes as \xNN, for test names and messages.
 inline std::string Printable(std::string_view text) {
@@ -22,4 +22,4 @@ inline std::string Printable(std::string_view text) {
   return out + '"';
 }
 
-}  // namespace testsupport
+}  // namespace test_support

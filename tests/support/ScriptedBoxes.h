@@ -7,7 +7,7 @@
 
 #include "platform/MessageBoxPort.h"
 
-namespace testsupport {
+namespace test_support {
 
 struct ShownBox {
   platform::BoxKind kind;
@@ -20,7 +20,15 @@ inline std::ostream& operator<<(std::ostream& out, const ShownBox& box) {
   return out << kinds[static_cast<int>(box.kind)] << " \"" << box.text << '"';
 }
 
-// Records every box and answers from a script; an unscripted box is answered with OK.
+// The next answer of a script of box answers; OK once the script is used up.
+inline platform::BoxResult NextAnswer(std::deque<platform::BoxResult>& script) {
+  if (script.empty()) return platform::BoxResult::Ok;
+  const platform::BoxResult answer = script.front();
+  script.pop_front();
+  return answer;
+}
+
+// The message-box port alone: records every box and answers from a script.
 class ScriptedBoxes : public platform::MessageBoxPort {
  public:
   std::deque<platform::BoxResult> answers;
@@ -28,11 +36,8 @@ class ScriptedBoxes : public platform::MessageBoxPort {
 
   platform::BoxResult ShowMessage(platform::BoxKind kind, const std::string& text) override {
     shown.push_back({kind, text});
-    if (answers.empty()) return platform::BoxResult::Ok;
-    const platform::BoxResult answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return NextAnswer(answers);
   }
 };
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's own texts, written out here so that a changed word in the code shows.
-namespace programtexts {
+namespace test_support {
 
 inline constexpr char kCannotFind[] = "Setup couldn't find the zok.zok file !";
 inline constexpr char kReadError[] = "Read error while reading the zok.zok file !";
@@ -23,4 +23,4 @@ inline constexpr char kSaveFailure[] =
     "file is accessible and that you're using the right Setup version.\r\rYou can download a complete ZOK "
     "package from http://www.zok-monitor.example/download";
 
-}  // namespace programtexts
+}  // namespace test_support

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace setup1 {
+namespace rules {
 
 // Reads a typed whole number: leading blanks, one optional sign, decimal digits or "$" and
 // hexadecimal digits. Fails on anything else.
@@ -26,4 +26,4 @@ std::string DecimalText(std::int64_t value);
 // A machine total as a 32-bit byte count to whole megabytes (0 to 4096), exact halves to even.
 std::uint32_t TotalBytesToMB(std::uint32_t bytes);
 
-}  // namespace setup1
+}  // namespace rules

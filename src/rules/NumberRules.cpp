@@ -1,4 +1,4 @@
-#include "setup1/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <charconv>
 #include <limits>
@@ -6,11 +6,11 @@
 // Only integer arithmetic here: a binary fraction cannot hold 0.15 exactly, and the roundings
 // must treat exact halves exactly.
 
-namespace setup1 {
+namespace rules {
 
 namespace {
 
-constexpr std::int64_t BytesPerMB = 1'048'576;
+constexpr std::int64_t kBytesPerMB = 1'048'576;
 
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -21,12 +21,12 @@ std::optional<int> HexDigit(char c) {
 
 std::optional<std::int32_t> ParseHexDigits(std::string_view digits) {
   // At most eight significant digits; the 32 bits are then read as a signed number.
-  constexpr std::uint32_t largestBeforeStep = 268'435'455;
+  constexpr std::uint32_t kLargestBeforeStep = 268'435'455;
   if (digits.empty()) return std::nullopt;
   std::uint32_t value = 0;
   for (char c : digits) {
     const std::optional<int> digit = HexDigit(c);
-    if (!digit || value > largestBeforeStep) return std::nullopt;
+    if (!digit || value > kLargestBeforeStep) return std::nullopt;
     value = value * 16 + static_cast<std::uint32_t>(*digit);
   }
   return static_cast<std::int32_t>(value);
@@ -48,8 +48,8 @@ std::optional<std::int32_t> ParseDecimalDigits(std::string_view digits, bool neg
 // Rounds bytes / 1,048,576 to the nearest whole number, exact halves to the even one.
 std::int64_t RoundedMB(std::int64_t bytes) {
   const std::int64_t floor = bytes >> 20;  // arithmetic shift: rounds towards minus infinity
-  const std::int64_t rest = bytes - floor * BytesPerMB;
-  const std::int64_t half = BytesPerMB / 2;
+  const std::int64_t rest = bytes - floor * kBytesPerMB;
+  const std::int64_t half = kBytesPerMB / 2;
   const bool up = rest > half || (rest == half && floor % 2 != 0);
   return up ? floor + 1 : floor;
 }
@@ -106,7 +106,7 @@ std::string MinutesText(std::int32_t seconds, char decimalSeparator) {
 
 std::int32_t MBToBytes(std::int32_t megabytes) {
   // Products that do not fit are held at the nearest end of the range instead of wrapping.
-  const std::int64_t bytes = std::int64_t{megabytes} * BytesPerMB;
+  const std::int64_t bytes = std::int64_t{megabytes} * kBytesPerMB;
   if (bytes > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
   if (bytes < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(bytes);
@@ -126,4 +126,4 @@ std::uint32_t TotalBytesToMB(std::uint32_t bytes) {
   return static_cast<std::uint32_t>(RoundedMB(bytes));
 }
 
-}  // namespace setup1
+}  // namespace rules

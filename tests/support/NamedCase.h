@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-namespace testsupport {
+namespace test_support {
 
 // A row of a case table prints as its name, in failure messages and in the names of the tests.
 // Bring it into the table's namespace with a using-declaration.
@@ -22,4 +22,4 @@ struct CaseName {
   }
 };
 
-}  // namespace testsupport
+}  // namespace test_support

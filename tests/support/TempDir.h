@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace test_support {
 
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDir {
@@ -65,4 +65,4 @@ inline std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint8_t see
   return bytes;
 }
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "platform/PosixCommandLauncher.h"
+#include "platform/posix/PosixCommandLauncher.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
-#include "platform/XdgDocumentOpener.h"
+#include "platform/posix/XdgDocumentOpener.h"
 
-#include "platform/PosixCommandLauncher.h"
+#include "platform/posix/PosixCommandLauncher.h"
 
 namespace platform {
 

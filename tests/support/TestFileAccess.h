@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 
-namespace testsupport {
+namespace test_support {
 
 // Real file access, but with an executable path of the test's choosing, a log of the calls,
 // and failures that can be switched on one operation at a time.
@@ -32,12 +32,12 @@ class TestFileAccess : public platform::PosixFileAccess {
 
   std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override {
     if (read == Transfer::Fails) return -1;
-    return PosixFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(ShortCount) : buffer);
+    return PosixFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(kShortCount) : buffer);
   }
 
   std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
     if (write == Transfer::Fails) return -1;
-    return PosixFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(ShortCount) : bytes);
+    return PosixFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(kShortCount) : bytes);
   }
 
   bool Close(platform::FileHandle file) override {
@@ -48,7 +48,7 @@ class TestFileAccess : public platform::PosixFileAccess {
 
  private:
   // A partial transfer, as a full disk or a signal could leave it.
-  static constexpr std::size_t ShortCount = 100;
+  static constexpr std::size_t kShortCount = 100;
 };
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "platform/PosixFileAccess.h"
+#include "platform/posix/PosixFileAccess.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

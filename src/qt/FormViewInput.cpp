@@ -1,0 +1,199 @@
+// Routing input: the one place where the user's keys, presses and editing reach the model.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <optional>
+
+#include "qt/FormView.h"
+#include "qt/ModelText.h"
+
+namespace qt {
+namespace {
+
+using toolkit::Control;
+using toolkit::Key;
+using toolkit::Kind;
+
+bool IsEdit(const Control* control) {
+  return control != nullptr && control->GetKind() == Kind::Edit;
+}
+
+}  // namespace
+
+template <typename Call>
+void FormView::RunModel(Call&& call, const Control* clickedEdit) {
+  struct InCall {
+    explicit InCall(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InCall() { flag_ = false; }
+    bool& flag_;
+  };
+  focusNotices_ = 0;
+  {
+    const InCall guard(inModelCall_);
+    call();
+  }
+  ShowFocus();
+  const Control* focused = form_.Focused();
+  if (focusNotices_ > 0 && IsEdit(focused) && focused != clickedEdit) {
+    static_cast<QLineEdit*>(WidgetOf(*focused))->selectAll();
+  }
+}
+
+void FormView::UserEdited(Control& edit, const QString& text) {
+  // Only the focused edit takes the user's editing; anything else is put back as it was.
+  if (form_.Focused() == &edit) {
+    RunModel([this, &text] { form_.UserEditText(ToModelText(text)); });
+  } else {
+    ShowText(edit);
+  }
+}
+
+bool FormView::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_ && !inModelCall_) {
+    activated_ = true;
+    RunModel([this] { form_.UserActivate(); });
+  }
+  return handled;
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  // The model decides; the window itself never closes on a request.
+  event->ignore();
+  if (!inModelCall_) RunModel([this] { form_.UserCloseRequest(); });
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+      break;
+    default:
+      return false;
+  }
+  if (!watched->isWidgetType()) return false;
+  auto* receiver = static_cast<QWidget*>(watched);
+  if (receiver->window() != this) return false;  // message boxes, dialogs and menus are Qt's own
+
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return RouteKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+      return !FocusInEdit();
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return RoutePress(*receiver, *static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:  // its Paste would change a field the focus is not in
+      // Only the focused edit follows the mouse: placing the cursor, selecting, its context menu.
+      return !InFocusedEdit(receiver);
+    default:
+      return true;  // the wheel would change the page over the tabs
+  }
+}
+
+bool FormView::RoutePress(QWidget& receiver, const QMouseEvent& event) {
+  Control* control = ControlAt(&receiver);
+  if (control == nullptr || inModelCall_) return true;
+  if (event.button() != Qt::LeftButton) return !InFocusedEdit(&receiver);  // its context menu, its selection
+
+  switch (control->GetKind()) {
+    case Kind::Notebook: {
+      QTabBar* tabBar = static_cast<QTabWidget*>(WidgetOf(*control))->tabBar();
+      if (&receiver != tabBar) return true;
+      const int index = tabBar->tabAt(event.position().toPoint());
+      if (index < 0) return true;
+      Control* page = controls_.at(static_cast<QTabWidget*>(WidgetOf(*control))->widget(index));
+      if (page == &form_.ActivePage(*control)) {
+        RunModel([this, control] { form_.UserPress(*control); });
+      } else {
+        RunModel([this, page] { form_.UserClickTab(*page); });
+      }
+      return true;
+    }
+    case Kind::Edit:
+      RunModel([this, control] { form_.UserPress(*control); }, control);
+      // Let Qt place the cursor when the focus went into the edit.
+      return form_.Focused() != control;
+    default:
+      RunModel([this, control] { form_.UserPress(*control); });
+      return true;
+  }
+}
+
+bool FormView::RouteKey(const QKeyEvent& event) {
+  if (inModelCall_) return true;
+  const Qt::KeyboardModifiers modifiers =
+      event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+  const bool plain = !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool inEdit = FocusInEdit();
+
+  std::optional<Key> key;
+  switch (event.key()) {
+    case Qt::Key_Tab:
+      if (!modifiers.testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) {
+        const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+        key = ctrl ? (shift ? Key::CtrlShiftTab : Key::CtrlTab) : (shift ? Key::ShiftTab : Key::Tab);
+      }
+      break;
+    case Qt::Key_Backtab:  // Shift+Tab
+      if (!modifiers.testAnyFlags(Qt::AltModifier | Qt::MetaModifier))
+        key = ctrl ? Key::CtrlShiftTab : Key::ShiftTab;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (plain) key = Key::Enter;
+      break;
+    case Qt::Key_Escape:
+      key = Key::Escape;
+      break;
+    case Qt::Key_Space:
+      if (plain && !inEdit) key = Key::Space;  // in an edit a space is typed
+      break;
+    case Qt::Key_Left:
+      if (!inEdit) key = Key::Left;  // in an edit the arrows move the cursor
+      break;
+    case Qt::Key_Right:
+      if (!inEdit) key = Key::Right;
+      break;
+    default:
+      break;
+  }
+  if (key) {
+    RunModel([this, key] { form_.UserKey(*key); });
+    return true;
+  }
+  return !inEdit;  // typing, pasting and cursor keys are the edit's own; elsewhere keys do nothing
+}
+
+Control* FormView::ControlAt(QWidget* widget) const {
+  for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+    const auto found = controls_.find(w);
+    if (found != controls_.end()) return found->second;
+  }
+  return nullptr;
+}
+
+bool FormView::FocusInEdit() const {
+  return IsEdit(form_.Focused());
+}
+
+bool FormView::InFocusedEdit(QWidget* widget) const {
+  const Control* control = ControlAt(widget);
+  return IsEdit(control) && form_.Focused() == control;
+}
+
+}  // namespace qt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/SystemInfo.h"
+
+namespace test_support {
+
+// A machine of the test's choosing: by default 512 MB of memory and 1536 MB of page file, and '.'
+// as the decimal separator.
+class FakeSystemInfo : public platform::SystemInfo {
+ public:
+  platform::MemoryStatus memory{512u << 20, 1536u << 20};
+  char separator = '.';
+  int memoryStatusCalls = 0;
+
+  platform::MemoryStatus GlobalMemoryStatus() override {
+    ++memoryStatusCalls;
+    return memory;
+  }
+  char DecimalSeparator() override { return separator; }
+};
+
+}  // namespace test_support
