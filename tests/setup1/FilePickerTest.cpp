@@ -72,8 +72,9 @@ struct PathLengthCase {
 class PathLengthTest : public DialogTest, public ::testing::WithParamInterface<PathLengthCase> {
  protected:
   static std::string PathOf(std::size_t length) {
-    std::string path = "/" + std::string(length - 5, 'p') + ".wav";
-    return path;
+    std::string path = "/";
+    path.append(length - 5, 'p');
+    return path + ".wav";
   }
 };
 

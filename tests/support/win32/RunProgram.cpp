@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "RunProgram.h"
+
+#include <windows.h>
 
 namespace test_support {
 
@@ -27,6 +27,8 @@ class OwnedHandle {
 }  // namespace
 
 std::string RunProgram(const std::filesystem::path& program, const std::filesystem::path& workingDirectory) {
+  const std::wstring name = std::filesystem::path(program).make_preferred().wstring();
+  const std::wstring folder = std::filesystem::path(workingDirectory).make_preferred().wstring();
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   OwnedHandle readEnd;
   OwnedHandle writeEnd;
@@ -39,10 +41,10 @@ std::string RunProgram(const std::filesystem::path& program, const std::filesyst
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd.Get();
   startup.hStdError = writeEnd.Get();
-  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+  std::wstring commandLine = L"\"" + name + L"\"";
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      workingDirectory.c_str(), &startup, &started))
+  if (!CreateProcessW(name.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                      &startup, &started))
     return "not started, error " + std::to_string(GetLastError()) + "\n";
   OwnedHandle process(started.hProcess);
   OwnedHandle thread(started.hThread);
