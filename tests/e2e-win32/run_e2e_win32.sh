@@ -4,7 +4,7 @@
 # Then the pages and each kind of message box are photographed at 96 and at 192 dpi.
 #
 # Usage: run_e2e_win32.sh <setup.exe> <inspector.exe> <sample zok.zok> <Wine prefix to copy> <screenshot folder>
-set -euo pipefail
+set -Eeuo pipefail
 
 program=$1
 inspector=$2
@@ -18,6 +18,7 @@ fail() {
   exit 1
 }
 
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")
 # shellcheck source=../../scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"
@@ -64,6 +65,26 @@ read_main() {
   inspect --wait 20 controls "$MAIN_TITLE" || fail "no window \"$MAIN_TITLE\": $(inspect windows)"
 }
 
+# expect_main WHAT KEY=VALUE...: waits up to 10 s for the main window to show a line with all the
+# fields (the program may still be acting on the last input), and leaves its lines in `controls`.
+expect_main() {
+  local what=$1 i
+  shift
+  for ((i = 0; i < 20; i++)); do
+    controls=$(read_main)
+    [ -n "$(matching "$@" <<<"$controls")" ] && return
+    sleep 0.2
+  done
+  expect_line "$what" "$controls" "$@"
+}
+
+# expect_client_size WIDTH HEIGHT: of the main window read last.
+expect_client_size() {
+  local client
+  client=$(matching "caption=$MAIN_TITLE" <<<"$controls" | field client)
+  [[ $client == *,*,"$1,$2" ]] || fail "the client area is $client (left, top, width, height), not $1 by $2"
+}
+
 # The message box with this caption, once it is there.
 read_box() {
   inspect --wait 20 box "$1" || fail "no message box \"$1\": $(inspect windows)"
@@ -90,25 +111,25 @@ shot() {
 # --- 96 dpi: the behaviour ---
 start_wine
 set_wine_dpi 96
+start_inspector
 
 # An edit saved; the four pages on the way.
 dir=$(prepare saved "$sample")
 start_setup "$dir"
-controls=$(read_main)
 main=$(window "$MAIN_TITLE")
+expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
 expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Colors|About" page=Sensors
-expect_line "start" "$controls" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
-expect_line "start" "$(head -n1 <<<"$controls")" active=1 dpi=96
+expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
+expect_client_size 426 303
 shot page_sensors "$main"
 keys "$main" ctrl+a
 type_text "$main" 45
-expect_line "typed" "$(read_main)" class=Edit "label=$MEM_UPDATE_LABEL" text=45 focused=1
+expect_main "typed" class=Edit "label=$MEM_UPDATE_LABEL" text=45 focused=1
 for page in Sounds Colors About; do
   keys "$main" ctrl+Tab
-  expect_line "ctrl+Tab" "$(read_main)" class=SysTabControl32 "page=$page"
+  expect_main "ctrl+Tab" class=SysTabControl32 "page=$page"
   shot "page_${page,,}" "$main"
 done
-controls=$(read_main)
 expect_line "About page" "$controls" class=Button "text=Visit Home page" visible=1
 click_at "$controls" class=Button "text=Save and Quit"
 ended_with_zero "Save and Quit"
@@ -119,8 +140,8 @@ expect_bytes "$work/expected" "$dir/zok.zok" "Save and Quit"
 # Every close refused; an entry refused in a plain box; quit without saving.
 dir=$(prepare refused "$sample")
 start_setup "$dir"
-controls=$(read_main)
 main=$(window "$MAIN_TITLE")
+expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
 timeout 5 wmctrl -c "$MAIN_TITLE"
 sleep 1
 still_open || fail "the window manager's close was not refused"
@@ -139,7 +160,7 @@ shot box_plain "$(window setup)"
 keys "$(window setup)" Return
 poll 50 no_window setup || fail "the plain box did not close"
 # The focus is back in the refused edit with its whole text selected: typing replaces it.
-expect_line "after the plain box" "$(read_main)" class=Edit "label=$MEM_UPDATE_LABEL" text=77abc focused=1 \
+expect_main "after the plain box" class=Edit "label=$MEM_UPDATE_LABEL" text=77abc focused=1 \
   selection=0,5
 type_text "$main" 77
 keys "$main" Tab
@@ -158,6 +179,7 @@ shot box_error "$(window Error)"
 keys "$(window Error)" Return
 poll 100 start_failure_shown || fail "no start-up failure box after the first error: $(inspect boxes)"
 expect_line "missing file" "$(read_box Error)" icon=error buttons=OK
+shot box_error_startup "$(window Error)"
 keys "$(window Error)" Return
 ended_with_zero "missing settings file"
 [ ! -e "$dir/zok.zok" ] || fail "a settings file was created"
@@ -194,17 +216,17 @@ done
 
 # --- 192 dpi: the layout doubled, and the same pictures ---
 set_wine_dpi 192
+start_inspector
 dir=$(prepare dpi192 "$sample")
 start_setup "$dir"
-controls=$(read_main)
 main=$(window "$MAIN_TITLE")
-expect_line "192 dpi" "$(head -n1 <<<"$controls")" dpi=192
-[[ $(head -n1 <<<"$controls" | field client) == *,852,606 ]] || fail "192 dpi: the client area is not 852 by 606"
+expect_main "192 dpi" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
+expect_client_size 852 606
 expect_line "192 dpi" "$controls" class=Button "text=Save and Quit" rect=80,548,280,50
 shot page_sensors_192dpi "$main"
 for page in Sounds Colors About; do
   keys "$main" ctrl+Tab
-  expect_line "192 dpi" "$(read_main)" class=SysTabControl32 "page=$page"
+  expect_main "192 dpi" class=SysTabControl32 "page=$page"
   shot "page_${page,,}_192dpi" "$main"
 done
 keys "$main" ctrl+Tab
@@ -215,6 +237,7 @@ read_box setup >/dev/null
 shot box_plain_192dpi "$(window setup)"
 keys "$(window setup)" Return
 poll 50 no_window setup || fail "192 dpi: the plain box did not close"
+type_text "$main" 2
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
 ended_with_zero "192 dpi: Dont' Save and Quit"
 

@@ -4,7 +4,7 @@
 # the same X server, and their files are compared with each other and with the expected bytes.
 #
 # Usage: same_bytes.sh <Linux setup> <setup.exe> <sample zok.zok> <Wine prefix to copy>
-set -euo pipefail
+set -Eeuo pipefail
 
 linux_program=$1
 windows_program=$2
@@ -16,6 +16,7 @@ fail() {
   exit 1
 }
 
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")
 # shellcheck source=../../scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"

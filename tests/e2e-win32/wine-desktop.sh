@@ -1,8 +1,9 @@
 # Sourced by the scripts that run Windows programs under Wine in an X server of their own, after
-# scripts/x-session.sh: a Wine prefix of the script's own, a wine server kept running while its
-# programs run, and the inspector that reads their windows from outside.
+# scripts/x-session.sh (and x-driver.sh for the clicks): a Wine prefix of the script's own, a wine
+# server kept running while its programs run, and the inspector that reads their windows from outside.
 #
-# The sourcing script defines fail() and sets `inspector` to the inspector's executable.
+# The sourcing script defines fail(), and sets `inspector` to the inspector's executable if it
+# reads windows.
 
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompt, and no menu entries or file associations written.
@@ -38,13 +39,49 @@ set_wine_dpi() {
 }
 
 stop_wine() {
+  stop_inspector
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
 
-# The inspector's lines on standard output; see inspector/Inspector.cpp for the commands.
+# The inspector, kept running in the wine server, since starting a program under Wine costs most of
+# a second. It talks through two named pipes held open on plain descriptors, which every subshell
+# inherits. Start it again after a change of dpi: a Wine program reads the dpi when it starts.
+start_inspector() {
+  stop_inspector
+  rm -f "$work/inspector.in" "$work/inspector.out"
+  mkfifo "$work/inspector.in" "$work/inspector.out"
+  wine "$inspector" serve <"$work/inspector.in" >"$work/inspector.out" 2>>"$work/inspector.log" &
+  inspector_pid=$!
+  started+=("$inspector_pid")
+  exec {inspector_in}>"$work/inspector.in" {inspector_out}<"$work/inspector.out"
+}
+
+# Ends the inspector. Closing its input is not enough: the programs started since hold the pipe too.
+stop_inspector() {
+  [ -n "${inspector_pid:-}" ] || return 0
+  exec {inspector_in}>&- {inspector_out}<&-
+  kill "$inspector_pid" 2>/dev/null || true
+  wait "$inspector_pid" 2>/dev/null || true
+  inspector_pid=""
+}
+
+# The inspector's lines for one command on standard output, and its exit code; see
+# inspector/Inspector.cpp for the commands.
 inspect() {
-  timeout 60 wine "$inspector" "$@" </dev/null 2>>"$work/inspector.log"
+  local line answer="" status=1 IFS=$'\t' # the arguments go out separated by tabs
+  printf '%s\n' "$*" >&"$inspector_in"
+  # The whole answer is read before any of it is passed on, so that a reader that stops early
+  # leaves nothing behind for the next command.
+  while IFS= read -r -t 60 line <&"$inspector_out"; do
+    if [[ $line == end$'\t'status=* ]]; then
+      status=${line#*status=}
+      break
+    fi
+    answer+=$line$'\n'
+  done
+  printf '%s' "$answer"
+  return "$status"
 }
 
 # The lines on standard input that hold every KEY=VALUE field given.
@@ -76,8 +113,7 @@ click_at() {
   [ -n "$line" ] || fail "nothing to click with $*; the inspector saw:
 $lines"
   centre=$(field centre <<<"$line")
-  timeout 5 xdotool mousemove --sync "${centre%,*}" "${centre#*,}" mousedown 1 sleep 0.05 mouseup 1
-  sleep 0.3
+  click_at_point "${centre%,*}" "${centre#*,}"
 }
 
 # A real click on the button captioned $2 of the message box line $1.
@@ -88,8 +124,7 @@ click_box_button() {
   IFS='|' read -r -a centres <<<"$(field centres <<<"$box")"
   for i in "${!buttons[@]}"; do
     if [ "${buttons[$i]}" = "$caption" ]; then
-      timeout 5 xdotool mousemove --sync "${centres[$i]%,*}" "${centres[$i]#*,}" mousedown 1 sleep 0.05 mouseup 1
-      sleep 0.3
+      click_at_point "${centres[$i]%,*}" "${centres[$i]#*,}"
       return
     fi
   done

@@ -43,9 +43,16 @@ type_text() {
   sleep 0.3
 }
 
-# A real click (button down, then up) at a point of a window, in its own coordinates.
+# A real click (button down, then up) at a point of the screen. No --sync on the move: it waits
+# for the pointer to move, forever when it is already there.
+click_at_point() {
+  timeout 5 xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.05 mouseup 1
+  sleep 0.3
+}
+
+# The same at a point of a window, in its own coordinates.
 click_in() {
-  timeout 5 xdotool mousemove --sync --window "$1" "$2" "$3" mousedown 1 sleep 0.05 mouseup 1
+  timeout 5 xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 mousedown 1 sleep 0.05 mouseup 1
   sleep 0.3
 }
 
@@ -60,8 +67,7 @@ click_close_box() {
   # Left, right, top and bottom.
   read -r _ right top _ <<<"$(timeout 5 xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
   [ -n "$top" ] || fail "the window manager gave the window no frame"
-  timeout 5 xdotool mousemove --sync $((x + width + right - 11)) $((y - top + 10)) mousedown 1 sleep 0.05 mouseup 1
-  sleep 0.3
+  click_at_point $((x + width + right - 11)) $((y - top + 10))
 }
 
 # True while the program runs (an ended child stays a zombie until it is waited for).

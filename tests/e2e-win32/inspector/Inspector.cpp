@@ -7,6 +7,8 @@
 //   inspector [--wait SECONDS] box CAPTION        the message box with exactly this caption
 //   inspector boxes                               every visible message box
 //   inspector windows                             every visible top-level window
+//   inspector serve                               the same commands read from standard input,
+//                                                 one a line, arguments separated by tabs
 //
 // Exit code 0 when the window was found, 1 when not (after waiting), 2 on a usage error.
 //
@@ -192,7 +194,6 @@ void PrintWindowAndControls(HWND top) {
       .Flag(L"active", focus.active == top)
       .Field(L"focus", IndexOf(top, focus.focus))
       .Field(L"client", Coordinates(origin.x, origin.y) + L',' + Coordinates(client.right, client.bottom))
-      .Field(L"dpi", GetDpiForWindow(top))
       .Print();
   int index = 0;
   PrintControls(top, top, 1, focus.focus, index);
@@ -244,12 +245,8 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int wmain(int argc, wchar_t* argv[]) {
-  // Physical pixels, whatever the screen's dpi.
-  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  std::vector<std::wstring> arguments(argv + 1, argv + argc);
+// One command, from the arguments after the program's name; gives the exit code.
+int Run(std::vector<std::wstring> arguments) {
   double waitSeconds = 0;
   if (arguments.size() >= 2 && arguments[0] == L"--wait") {
     wchar_t* end = nullptr;
@@ -283,5 +280,49 @@ int wmain(int argc, wchar_t* argv[]) {
     PrintBox(*window);
   else
     PrintWindowAndControls(*window);
+  return 0;
+}
+
+// A line of standard input without its line feed, UTF-8 decoded; nothing at the end of the input.
+std::optional<std::wstring> ReadInputLine() {
+  std::string bytes;
+  char byte = 0;
+  DWORD read = 0;
+  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &read, nullptr) && read == 1) {
+    if (byte == '\n') break;
+    bytes += byte;
+  }
+  if (read == 0 && bytes.empty()) return std::nullopt;
+  const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring text(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+  return text;
+}
+
+std::vector<std::wstring> SplitAtTabs(const std::wstring& line) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  for (size_t tab = line.find(L'\t'); tab != std::wstring::npos; tab = line.find(L'\t', start)) {
+    parts.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  parts.push_back(line.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  // Physical pixels, whatever the screen's dpi.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  std::vector<std::wstring> arguments(argv + 1, argv + argc);
+  if (arguments != std::vector<std::wstring>{L"serve"}) return Run(arguments);
+  // Starting a program under Wine costs most of a second: a script keeps one inspector running and
+  // gives it one command a line, its arguments separated by tabs. Each answer ends with a line
+  // "end", then the command's exit code.
+  while (const std::optional<std::wstring> line = ReadInputLine()) {
+    const int status = Run(SplitAtTabs(*line));
+    Line(L"end").Field(L"status", status).Print();
+  }
   return 0;
 }
