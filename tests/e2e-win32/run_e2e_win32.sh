@@ -27,7 +27,7 @@ source "$here/x-driver.sh"
 # shellcheck source=wine-desktop.sh
 source "$here/wine-desktop.sh"
 
-for tool in Xvfb openbox xdotool wmctrl xprop import cmp wine wineserver; do
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo import cmp wine wineserver; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 for file in "$program" "$inspector" "$sample"; do
@@ -157,14 +157,23 @@ keys "$main" Tab
 box=$(read_box setup)
 expect_line "refused entry" "$box" "text=$NOT_A_NUMBER" icon=none buttons=OK "owner=$MAIN_TITLE"
 shot box_plain "$(window setup)"
-keys "$(window setup)" Return
-poll 50 no_window setup || fail "the plain box did not close"
+# Through its close box, which shows that the clicks on the main window's close box above land.
+click_close_box "$(window setup)"
+poll 50 no_window setup || fail "the plain box did not close through its close box"
 # The focus is back in the refused edit with its whole text selected: typing replaces it.
 expect_main "after the plain box" class=Edit "label=$MEM_UPDATE_LABEL" text=77abc focused=1 \
   selection=0,5
 type_text "$main" 77
 keys "$main" Tab
 no_window setup || fail "a corrected entry was refused"
+# The next edit refused too, its box closed with Alt+F4, which shows that the Alt+F4 above arrived.
+type_text "$main" abc
+keys "$main" Tab
+read_box setup >/dev/null
+keys "$(window setup)" alt+F4
+poll 50 no_window setup || fail "the plain box did not close with Alt+F4"
+expect_main "after Alt+F4 on the plain box" class=Edit "label=CPU usage sensor refresh interval :" text=abc focused=1
+type_text "$main" 5
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
 ended_with_zero "Dont' Save and Quit"
 expect_bytes "$sample" "$dir/zok.zok" "Dont' Save and Quit"

@@ -25,7 +25,7 @@ source "$here/x-driver.sh"
 # shellcheck source=wine-desktop.sh
 source "$here/wine-desktop.sh"
 
-for tool in Xvfb openbox xdotool xprop cmp wine wineserver; do
+for tool in Xvfb openbox xdotool cmp wine wineserver; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 for file in "$linux_program" "$windows_program" "$sample"; do

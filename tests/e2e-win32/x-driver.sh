@@ -60,10 +60,10 @@ click_in() {
 # the right end of the title bar).
 click_close_box() {
   local id=$1 geometry x y width right top
-  geometry=$(timeout 5 xdotool getwindowgeometry --shell "$id")
-  x=$(sed -n 's/^X=//p' <<<"$geometry")
-  y=$(sed -n 's/^Y=//p' <<<"$geometry")
-  width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  geometry=$(timeout 5 xwininfo -id "$id")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
   # Left, right, top and bottom.
   read -r _ right top _ <<<"$(timeout 5 xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
   [ -n "$top" ] || fail "the window manager gave the window no frame"
