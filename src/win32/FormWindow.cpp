@@ -379,6 +379,9 @@ void FormWindow::Mirror(const Control& control, Change change) {
     case Change::Color:
       InvalidateRect(WindowOf(control), nullptr, FALSE);
       break;
+    case Change::Armed:
+      ShowArmed(control);
+      break;
     case Change::ActivePage:
       ShowActivePage(control);
       break;
@@ -453,6 +456,17 @@ void FormWindow::ShowActivePage(const Control& notebook) {
   }
 }
 
+void FormWindow::ShowArmed(const Control& control) {
+  const bool armed = form_.Armed() == &control;
+  if (control.GetKind() == Kind::ColorPanel) {
+    InvalidateRect(WindowOf(control), nullptr, FALSE);
+  } else {
+    SendMessageW(WindowOf(control), BM_SETSTATE, armed ? TRUE : FALSE, 0);  // drawn pushed in
+  }
+  // The mouse was held for the press; once nothing is armed the window lets it go.
+  if (form_.Armed() == nullptr && GetCapture() == window_) ReleaseCapture();
+}
+
 void FormWindow::ShowFocus() {
   // While a modal box owns the input, the focus is put back when the window is active again.
   if (!IsWindowEnabled(window_) || GetActiveWindow() != window_) return;
@@ -461,7 +475,7 @@ void FormWindow::ShowFocus() {
   if (GetFocus() != target) SetFocus(target);
 }
 
-void FormWindow::PaintColourPanel(const DRAWITEMSTRUCT& item) {
+void FormWindow::PaintColorPanel(const DRAWITEMSTRUCT& item) {
   const Control* panel = ControlAt(item.hwndItem);
   if (panel == nullptr || panel->GetKind() != Kind::ColorPanel) return;
   // Until the program sets a colour the panel has the button face's. The model keeps red in the
@@ -472,7 +486,7 @@ void FormWindow::PaintColourPanel(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &item.rcItem, brush);
   DeleteObject(brush);
   RECT edge = item.rcItem;
-  DrawEdge(item.hDC, &edge, BDR_RAISEDINNER, BF_RECT);
+  DrawEdge(item.hDC, &edge, form_.Armed() == panel ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
 }
 
 void FormWindow::EditChanged(HWND edit) {
@@ -554,26 +568,39 @@ bool FormWindow::RoutePress(const MSG& message) {
       const auto& pages = control->Children();
       if (index < 0 || index >= static_cast<int>(pages.size())) return true;
       Control* page = pages[static_cast<std::size_t>(index)];
+      // A tab changes the page on the press; the tab of the page shown takes the focus.
       if (page == &form_.ActivePage(*control)) {
-        RunModel([this, control] { form_.UserPress(*control); });
+        RunModel([this, control] { form_.UserPressDown(*control); });
       } else {
         RunModel([this, page] { form_.UserClickTab(*page); });
       }
       return true;
     }
     case Kind::Edit:
-      RunModel([this, control] { form_.UserPress(*control); }, control);
+      RunModel([this, control] { form_.UserPressDown(*control); }, control);
       // The edit places its caret when the focus went into it.
       return form_.Focused() != control;
     default:
-      RunModel([this, control] { form_.UserPress(*control); });
+      RunModel([this, control] { form_.UserPressDown(*control); });
+      // The release decides the click, wherever the pointer is by then.
+      if (form_.Armed() != nullptr) SetCapture(window_);
       return true;
   }
 }
 
 bool FormWindow::RouteRelease(const MSG& message) {
+  if (form_.Armed() != nullptr && !inModelCall_) {
+    Control* over = ControlUnder(message.pt);
+    RunModel([this, over] { form_.UserRelease(over); });
+  }
+  if (GetCapture() == window_) ReleaseCapture();
   // The edit ends a selection by the mouse; nothing else takes the button's release.
   return !InFocusedEdit(message.hwnd);
+}
+
+Control* FormWindow::ControlUnder(POINT screen) const {
+  const HWND window = WindowFromPoint(screen);
+  return window == window_ || IsChild(window_, window) ? ControlAt(window) : nullptr;
 }
 
 bool FormWindow::RouteKey(const MSG& message) {
@@ -609,8 +636,11 @@ bool FormWindow::RouteKey(const MSG& message) {
       break;
   }
   if (key) {
-    // A held Space clicks once; the other keys act on every press, repeats included.
-    if (down && !(repeated && *key == Key::Space)) RunModel([this, &key] { form_.UserKey(*key); });
+    if (down) {
+      RunModel([this, &key, repeated] { form_.UserKeyDown(*key, repeated); });
+    } else {
+      RunModel([this, &key] { form_.UserKeyUp(*key); });
+    }
     return true;
   }
   return !InFocusedEdit(
@@ -654,10 +684,14 @@ LRESULT FormWindow::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam
       if (HIWORD(wParam) == EN_CHANGE) EditChanged(reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_DRAWITEM:
-      PaintColourPanel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      PaintColorPanel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) break;
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        // The keyboard and the mouse went to another window: a press in progress is off.
+        form_.UserCancelPress();
+        break;
+      }
       if (!activated_ && !inModelCall_) {
         activated_ = true;
         RunModel([this] { form_.UserActivate(); });

@@ -59,7 +59,8 @@ class FormWindow {
   void ShowChecked(const toolkit::Control& control);
   void ShowActivePage(const toolkit::Control& notebook);
   void ShowFocus();
-  void PaintColourPanel(const DRAWITEMSTRUCT& item);
+  void ShowArmed(const toolkit::Control& control);
+  void PaintColorPanel(const DRAWITEMSTRUCT& item);
   void EditChanged(HWND edit);
 
   // Runs one user-input entry point of the model, then brings the window's focus in line. An edit
@@ -69,6 +70,8 @@ class FormWindow {
 
   bool RoutePress(const MSG& message);
   bool RouteRelease(const MSG& message);
+  // The control under a point of the screen, or null when it is none of ours.
+  toolkit::Control* ControlUnder(POINT screen) const;
   bool RouteKey(const MSG& message);
   bool InFocusedEdit(HWND window) const;
 

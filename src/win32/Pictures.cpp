@@ -8,7 +8,7 @@
 // The XPM files are C arrays of strings; they are compiled in as they are.
 #include "abort_glyph.xpm"
 #include "app_icon.xpm"
-#include "colour_glyph.xpm"
+#include "color_glyph.xpm"
 #include "file_glyph.xpm"
 #include "home_page_glyph.xpm"
 #include "ok_glyph.xpm"
@@ -23,7 +23,7 @@ struct NamedXpm {
 
 const NamedXpm kPictures[] = {
     {"abort_glyph", abort_glyph},         {"app_icon", app_icon},
-    {"colour_glyph", colour_glyph},       {"file_glyph", file_glyph},
+    {"color_glyph", color_glyph},         {"file_glyph", file_glyph},
     {"home_page_glyph", home_page_glyph}, {"ok_glyph", ok_glyph},
 };
 

@@ -11,7 +11,7 @@ namespace fields = settings::fields;
 
 settings::SettingsRecord DialogWindowFixture::StoredRecord() {
   settings::SettingsRecord record;
-  record.Set(fields::Version, settings::SupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
   record.Set(fields::MemUpdate, 30);
   record.Set(fields::CPUUpdate, 5);
   record.Set(fields::MemFree, 1);
@@ -28,11 +28,10 @@ settings::SettingsRecord DialogWindowFixture::StoredRecord() {
 
 void DialogWindowFixture::SetUp() {
   const settings::SettingsRecord record = StoredRecord();
-  std::vector<std::uint8_t> bytes(record.Bytes().begin(), record.Bytes().end());
-  bytes.insert(bytes.end(), afterRecord_.begin(), afterRecord_.end());
-  file_ = std::make_unique<MemorySettingsFile>(std::move(bytes));
+  file_.content.assign(record.Bytes().begin(), record.Bytes().end());
+  file_.content.insert(file_.content.end(), afterRecord_.begin(), afterRecord_.end());
   host_ = std::make_unique<win32::Win32Host>("setup");
-  storage_ = std::make_unique<settings::SettingsStorage>(*file_, *host_);
+  storage_ = std::make_unique<settings::SettingsStorage>(file_, *host_);
   {
     // A box at start-up would wait for an answer for ever.
     BoxSeen startUpBox;

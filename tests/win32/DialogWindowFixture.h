@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "MemorySettingsFile.h"
+#include "FakeDocumentOpener.h"
+#include "FakeSystemInfo.h"
+#include "MemoryFileAccess.h"
 #include "RealInput.h"
-#include "platform/DocumentOpener.h"
-#include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
@@ -41,11 +41,10 @@ class DialogWindowFixture : public ::testing::Test {
 
   const settings::SettingsRecord& Record() const { return storage_->Record(); }
 
-  // The machine, what the settings file holds after the record, and the home-page command's runs;
-  // a test may change the first two before SetUp.
-  platform::MemoryStatus memory_{512u << 20, 1024u << 20};
+  // The machine and what the settings file holds after the record; a test may change both before
+  // SetUp.
+  test_support::FakeSystemInfo system_;
   std::vector<std::uint8_t> afterRecord_;
-  int launches_ = 0;
 
   toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
   HWND Window(const char* name) const { return view_->WindowOf(Control(name)); }
@@ -58,33 +57,13 @@ class DialogWindowFixture : public ::testing::Test {
   // The control whose window has the keyboard focus, or null.
   const toolkit::Control* WindowFocus() const;
 
-  std::unique_ptr<MemorySettingsFile> file_;
+  test_support::MemoryFileAccess file_;
+  test_support::FakeDocumentOpener documents_;
   std::unique_ptr<win32::Win32Host> host_;
   std::unique_ptr<setup1::TPagesDlg> dialog_;
   std::unique_ptr<win32::FormWindow> view_;
 
  private:
-  class FixedSystem : public platform::SystemInfo {
-   public:
-    explicit FixedSystem(const platform::MemoryStatus& memory) : memory_(memory) {}
-    platform::MemoryStatus GlobalMemoryStatus() override { return memory_; }
-    char DecimalSeparator() override { return '.'; }
-
-   private:
-    const platform::MemoryStatus& memory_;
-  };
-
-  class CountingOpener : public platform::DocumentOpener {
-   public:
-    explicit CountingOpener(int& launches) : launches_(launches) {}
-    void OpenDocument(const std::string&) override { ++launches_; }
-
-   private:
-    int& launches_;
-  };
-
-  FixedSystem system_{memory_};
-  CountingOpener documents_{launches_};
   std::unique_ptr<settings::SettingsStorage> storage_;
 };
 

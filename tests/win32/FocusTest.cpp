@@ -5,6 +5,7 @@
 
 #include "DialogWindowFixture.h"
 #include "ModalAnswers.h"
+#include "win32/MessageLoop.h"
 
 namespace win32_test {
 namespace {
@@ -110,6 +111,23 @@ TEST_F(FocusTest, TheWindowRefusesToClose) {
   EXPECT_TRUE(IsWindowVisible(view_->Handle()));
   EXPECT_FALSE(host_->EventLoopEndRequested());
   EXPECT_EQ(WindowFocus(), &Control("MemUpdEdit"));
+}
+
+// The window refuses every close, so the end must come from the button through the message loop.
+TEST_F(FocusTest, DontSaveAndQuitEndsTheRunningMessageLoop) {
+  static HWND button = nullptr;
+  button = Window("BitBtn1");
+  const UINT_PTR click = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    ClickAt(CentreOf(button));
+  });
+  // Rather fail than hang: a quit message of the test's own after five seconds.
+  const UINT_PTR limit = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
+  win32::RunMessageLoop(*view_);
+  KillTimer(nullptr, click);
+  KillTimer(nullptr, limit);
+  EXPECT_TRUE(host_->EventLoopEndRequested());
+  EXPECT_EQ(file_.writes, 0);
 }
 
 }  // namespace

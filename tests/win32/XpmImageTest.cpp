@@ -86,9 +86,9 @@ struct PictureCase {
 };
 
 TEST(Pictures, EveryPictureOfTheProgramDecodes) {
-  const PictureCase pictures[] = {{"app_icon", 32, 32, false},    {"file_glyph", 16, 16, true},
-                                  {"colour_glyph", 16, 16, true}, {"home_page_glyph", 16, 16, true},
-                                  {"ok_glyph", 18, 18, true},     {"abort_glyph", 18, 18, true}};
+  const PictureCase pictures[] = {{"app_icon", 32, 32, false},   {"file_glyph", 16, 16, true},
+                                  {"color_glyph", 16, 16, true}, {"home_page_glyph", 16, 16, true},
+                                  {"ok_glyph", 18, 18, true},    {"abort_glyph", 18, 18, true}};
   for (const PictureCase& picture : pictures) {
     SCOPED_TRACE(picture.name);
     const PixelImage image = win32::Picture(picture.name);
