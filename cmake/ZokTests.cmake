@@ -3,8 +3,7 @@
 # On Linux every GoogleTest case is a CTest test of its own. A Windows build runs its test programs
 # under Wine, one CTest test per program: listing the cases would need Wine at build time, and each
 # start under Wine costs time. Such tests share one Wine session for the run (scripts/wine-session.sh),
-# started and ended by a CTest fixture; the 32-bit build registers none, since this machine's kernel
-# runs no 32-bit programs.
+# started and ended by a CTest fixture.
 
 include(GoogleTest)
 
@@ -21,17 +20,14 @@ else()
 endif()
 
 if(WIN32)
-  # Test names carry the build they come from, so that one CTest run can hold Linux and Windows tests.
+  # Test names carry the build they come from, so that one CTest run can hold Linux and Windows
+  # tests. Only the 64-bit programs run here: this machine's kernel runs no 32-bit programs.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(ZOK_WINDOWS_BUILD win64)
-  else()
-    set(ZOK_WINDOWS_BUILD win32)
-  endif()
-  set(ZOK_TEST_PREFIX ${ZOK_WINDOWS_BUILD}.)
-
-  set(wine_runs_here OFF)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(ZOK_TEST_PREFIX win64.)
     set(wine_runs_here ON)
+  else()
+    set(ZOK_TEST_PREFIX win32.)
+    set(wine_runs_here OFF)
   endif()
   option(ZOK_WINE_TESTS "Run the test programs under Wine" ${wine_runs_here})
 endif()

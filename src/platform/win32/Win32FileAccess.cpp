@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // The longest path Win32 knows, in UTF-16 units, terminator included.
-constexpr DWORD LongestPath = 32768;
+constexpr DWORD kLongestPath = 32768;
 
 HANDLE ToHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(file.value);
@@ -33,14 +33,9 @@ std::wstring ModulePath() {
       buffer.resize(length);
       return buffer;
     }
-    if (size >= LongestPath) return {};
-    buffer.resize(std::min<DWORD>(size * 2, LongestPath));
+    if (size >= kLongestPath) return {};
+    buffer.resize(std::min<DWORD>(size * 2, kLongestPath));
   }
-}
-
-// An OVERLAPPED that places a transfer on a synchronous handle at byte 0.
-OVERLAPPED AtStart() {
-  return OVERLAPPED{};
 }
 
 DWORD TransferSize(std::size_t size) {
@@ -73,9 +68,9 @@ std::optional<FileHandle> Win32FileAccess::Open(const std::string& path) {
 }
 
 std::ptrdiff_t Win32FileAccess::ReadAtStart(FileHandle file, std::span<std::uint8_t> buffer) {
-  OVERLAPPED position = AtStart();
+  OVERLAPPED atStart{};  // on a synchronous handle, the position of this transfer alone
   DWORD count = 0;
-  if (!ReadFile(ToHandle(file), buffer.data(), TransferSize(buffer.size()), &count, &position)) {
+  if (!ReadFile(ToHandle(file), buffer.data(), TransferSize(buffer.size()), &count, &atStart)) {
     // Reading from the end of a file is not a failure: it moves nothing.
     return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
   }
@@ -83,9 +78,9 @@ std::ptrdiff_t Win32FileAccess::ReadAtStart(FileHandle file, std::span<std::uint
 }
 
 std::ptrdiff_t Win32FileAccess::WriteAtStart(FileHandle file, std::span<const std::uint8_t> bytes) {
-  OVERLAPPED position = AtStart();
+  OVERLAPPED atStart{};
   DWORD count = 0;
-  if (!WriteFile(ToHandle(file), bytes.data(), TransferSize(bytes.size()), &count, &position)) return -1;
+  if (!WriteFile(ToHandle(file), bytes.data(), TransferSize(bytes.size()), &count, &atStart)) return -1;
   return count;
 }
 

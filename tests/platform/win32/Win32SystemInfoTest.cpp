@@ -10,7 +10,7 @@ namespace {
 
 using platform::MemoryStatus;
 
-constexpr std::uint64_t Most32 = 4'294'967'295;
+constexpr std::uint64_t kMost32 = 4'294'967'295;
 
 struct TotalsCase {
   const char* name;
@@ -34,8 +34,8 @@ TEST_P(MemoryTotalsTest, ClampsEachTotalAt32Bits) {
 INSTANTIATE_TEST_SUITE_P(
     Totals, MemoryTotalsTest,
     testing::Values(TotalsCase{"Small", 512u << 20, 1536u << 20, 512u << 20, 1536u << 20},
-                    TotalsCase{"Largest", Most32, Most32, 4'294'967'295u, 4'294'967'295u},
-                    TotalsCase{"JustOver", Most32 + 1, Most32 + 1, 4'294'967'295u, 4'294'967'295u},
+                    TotalsCase{"Largest", kMost32, kMost32, 4'294'967'295u, 4'294'967'295u},
+                    TotalsCase{"JustOver", kMost32 + 1, kMost32 + 1, 4'294'967'295u, 4'294'967'295u},
                     TotalsCase{"PageFileOverOnly", 3ull << 30, 6ull << 30, 3u << 30, 4'294'967'295u},
                     TotalsCase{"Terabytes", 1ull << 40, 2ull << 40, 4'294'967'295u, 4'294'967'295u},
                     TotalsCase{"None", 0, 0, 0, 0}),
