@@ -3,6 +3,8 @@
 # exec to the first painted window and the peak resident memory, both as medians over RUNS
 # alternating pairs, after one warm-up run of each, in an X server and window manager of its own.
 # The program opens the sample settings file the build writes beside it; nothing is copied.
+# Then the same for setup.exe against a bare Win32 window with the same controls, both under Wine
+# in one wine server, unless ZOK_WINDOWS=OFF or the cross compiler or Wine is missing.
 #
 # Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 15; BUILD_DIR to build)
 set -euo pipefail
@@ -42,22 +44,30 @@ export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x_session -screen 0 1280x1024x24 -dpi 96
 
-# One run of $2 (a program) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
+# One run of a program (the command from $2 on) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
 measure_into() {
   local figures
-  figures=$("$measure" "$WINDOW_NAME" "$2" 2>"$work/last-run.log") \
-    || fail "measuring $2 failed: $(grep bench_wait_window "$work/last-run.log")"
+  figures=$("$measure" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
+    || fail "measuring ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
   awk '{ v[$1] = $2 } END { print v["painted_ms"], v["cpu_ms"], v["peak_rss_kib"] }' <<<"$figures" >>"$1"
 }
 
-measure_into /dev/null "$program"
-measure_into /dev/null "$bare"
-for ((run = 1; run <= runs; run++)); do
-  measure_into "$work/program" "$program"
-  measure_into "$work/bare" "$bare"
-  printf '\rrun %d of %d' "$run" "$runs" >&2
-done
-echo >&2
+# measure_pairs NAME LAUNCHER PROGRAM BARE: RUNS alternating runs of the two programs, started
+# through the launcher when one is given, after a warm-up of each, into $work/NAME.program and
+# $work/NAME.bare.
+measure_pairs() {
+  local name=$1 launcher=$2 program=$3 bare=$4
+  measure_into /dev/null ${launcher:+"$launcher"} "$program"
+  measure_into /dev/null ${launcher:+"$launcher"} "$bare"
+  for ((run = 1; run <= runs; run++)); do
+    measure_into "$work/$name.program" ${launcher:+"$launcher"} "$program"
+    measure_into "$work/$name.bare" ${launcher:+"$launcher"} "$bare"
+    printf '\r%s: run %d of %d' "$name" "$run" "$runs" >&2
+  done
+  echo >&2
+}
+
+measure_pairs qt "" "$program" "$bare"
 
 # The medians of every column of file $1, on one line.
 medians() {
@@ -68,21 +78,62 @@ medians() {
   done | paste -sd' '
 }
 
+# compare NAME BARE: the table of medians of one pair, with the ratios judged against the target.
+compare() {
+  {
+    medians "$work/$1.program"
+    medians "$work/$1.bare"
+  } | awk -v runs="$runs" -v target="$TARGET_RATIO" -v bare="$2" '
+    NR == 1 { split($0, p) }
+    NR == 2 { split($0, b) }
+    function row(label, mine, theirs, scale, judged) {
+      printf "%-32s %7.1f %11.1f %7.2f  %s\n", label, mine / scale, theirs / scale, mine / theirs,
+             judged ? ((mine / theirs <= target) ? "ok" : "OVER") : "-"
+    }
+    END {
+      printf "%-32s %7s %11s %7s  %s\n", "medians of " runs " runs each", "setup", bare, "ratio",
+             sprintf("within %.2f", target)
+      row("start-up to first paint (ms)", p[1], b[1], 1, 1)
+      row("CPU time up to that paint (ms)", p[2], b[2], 1, 0)
+      row("peak resident memory (MiB)", p[3], b[3], 1024, 1)
+    }'
+}
+
 echo "build $build (${build_type:-no build type}, sanitizers ${sanitized:-OFF}), Qt on Xvfb at 96 dpi with openbox"
-{
-  medians "$work/program"
-  medians "$work/bare"
-} | awk -v runs="$runs" -v target="$TARGET_RATIO" '
-  NR == 1 { split($0, p) }
-  NR == 2 { split($0, b) }
-  function row(label, mine, theirs, scale, judged) {
-    printf "%-32s %7.1f %11.1f %7.2f  %s\n", label, mine / scale, theirs / scale, mine / theirs,
-           judged ? ((mine / theirs <= target) ? "ok" : "OVER") : "-"
-  }
-  END {
-    printf "%-32s %7s %11s %7s  %s\n", "medians of " runs " runs each", "setup", "bare dialog", "ratio",
-           sprintf("within %.2f", target)
-    row("start-up to first paint (ms)", p[1], b[1], 1, 1)
-    row("CPU time up to that paint (ms)", p[2], b[2], 1, 0)
-    row("peak resident memory (MiB)", p[3], b[3], 1024, 1)
-  }'
+compare qt "bare dialog"
+
+# --- setup.exe under Wine against a bare Win32 window with the same controls ---
+if [ "${ZOK_WINDOWS:-ON}" = OFF ] || ! command -v wine >/dev/null ||
+  ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "(no Windows row: ZOK_WINDOWS=OFF, or no wine or x86_64-w64-mingw32-g++-posix)"
+  exit 0
+fi
+windows_build=$build/win64
+if [ ! -f "$windows_build/CMakeCache.txt" ]; then
+  cmake -S . -B "$windows_build" --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake \
+    -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 || fail "configuring the Windows build failed: $(tail -n 20 "$work/build.log")"
+fi
+cmake --build "$windows_build" -j"$(nproc)" --target setup sample_settings bench_bare_win32_dialog \
+  >"$work/build.log" 2>&1 || fail "building for Windows failed: $(tail -n 20 "$work/build.log")"
+[ -f "$windows_build/zok.zok" ] || fail "no sample settings file at $windows_build/zok.zok"
+windows_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$windows_build/CMakeCache.txt")
+
+# The Wine prefix of the test runs, made once if it is not there yet; the benchmark uses a copy.
+wine_state=$windows_build/wine
+if [ ! -f "$wine_state/prefix-ready" ]; then
+  bash scripts/wine-session.sh start "$wine_state" || fail "could not make the Wine prefix in $wine_state"
+  bash scripts/wine-session.sh stop "$wine_state"
+fi
+# shellcheck source=../tests/e2e-win32/wine-desktop.sh
+source tests/e2e-win32/wine-desktop.sh
+export HOME=$work/home
+mkdir -p "$HOME"
+use_wine_prefix "$wine_state/prefix"
+start_wine
+set_wine_dpi 96
+
+measure_pairs wine wine "$windows_build/setup.exe" "$windows_build/bench/win32/bench_bare_win32_dialog.exe"
+echo
+echo "build $windows_build (${windows_type:-no build type}), Wine $(wine --version | sed 's/^wine-//') on the same Xvfb"
+compare wine "bare Win32"
+echo "setup.exe: $(stat -c %s "$windows_build/setup.exe") bytes"

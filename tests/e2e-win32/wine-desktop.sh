@@ -16,7 +16,8 @@ use_wine_prefix() {
   local template=$1
   [ -f "$template/system.reg" ] || fail "no Wine prefix at $template"
   export WINEPREFIX=$work/prefix
-  cp -al "$template" "$WINEPREFIX" 2>/dev/null || cp -a "$template" "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  cp -al "$template/." "$WINEPREFIX" 2>/dev/null || cp -a "$template/." "$WINEPREFIX"
   local registry
   for registry in system.reg user.reg userdef.reg; do
     cp --remove-destination "$template/$registry" "$WINEPREFIX/$registry"
