@@ -27,7 +27,10 @@ fail() {
 
 # Ends what a start left running; quiet when nothing is.
 stop_session() {
-  if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+  if [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w # gone for good before anyone starts another
+  fi
   local pid
   for pid in $(cat "$state/x-pids" 2>/dev/null); do
     case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
