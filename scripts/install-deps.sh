@@ -13,7 +13,7 @@ packages=(
   libx11-dev                                        # the start-up benchmark's window timer
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix  # the Windows program, 64 and 32 bits
   googletest                                        # its tests, built with the cross compiler
-  wine wine64                                       # running the 64-bit Windows tests
+  wine wine64 fonts-wine                            # running the 64-bit Windows tests, Wine's own fonts
 )
 
 missing=()

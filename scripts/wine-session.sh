@@ -46,6 +46,11 @@ make_prefix() {
   # A crash ends the program with a backtrace on its output instead of waiting for a click.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$state/wineboot.log" 2>&1 ||
     fail "could not switch the crash dialog off"
+  # Wine's own fonts, "MS Sans Serif" among them, which Debian's wineboot leaves out of a new prefix;
+  # and for "Times New Roman" its metric twin, as on Linux.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "could not copy Wine's fonts"
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v 'Times New Roman' \
+    /t REG_SZ /d 'Liberation Serif' /f >>"$state/wineboot.log" 2>&1 || fail "could not substitute Times New Roman"
   wineserver -w
   touch "$state/prefix-ready"
 }
