@@ -121,6 +121,12 @@ expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
 expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Colors|About" page=Sensors
 expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
 expect_client_size 426 303
+# Screen readers name each edit after the label just before it in the z-order.
+for label in "$MEM_UPDATE_LABEL" 'CPU usage sensor refresh interval :' 'If free physical memory is lower than :' \
+  '... and CPU usage is under :' 'Delay between optimizations :' \
+  'Play sound if free physical memory is lower than :' 'Play sound if free virtual memory is lower than :'; do
+  expect_line "edit labels" "$controls" class=Edit "label=$label"
+done
 shot page_sensors "$main"
 keys "$main" ctrl+a
 type_text "$main" 45
