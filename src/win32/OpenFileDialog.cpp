@@ -60,7 +60,7 @@ DWORD OpenFileFlags(const std::set<OpenOption>& options) {
   return flags;
 }
 
-bool RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog) {
+toolkit::OpenResult RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog) {
   const std::wstring title = platform::WideFromAnsi(dialog.title);
   const std::wstring filters = FilterList(dialog.filter);
   std::wstring file = platform::WideFromAnsi(dialog.fileName);
@@ -75,13 +75,13 @@ bool RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog) {
   picker.nMaxFile = static_cast<DWORD>(file.size());
   picker.lpstrTitle = title.c_str();
   picker.Flags = OpenFileFlags(dialog.options);
-  if (!GetOpenFileNameW(&picker)) return false;
+  if (!GetOpenFileNameW(&picker)) return toolkit::OpenResult::Cancelled;
 
   const std::optional<std::string> chosen = platform::AnsiFromWide(file.c_str());
-  if (!chosen) return false;
+  if (!chosen) return toolkit::OpenResult::PathNotRepresentable;
   dialog.fileName = *chosen;
   dialog.filterIndex = static_cast<int>(picker.nFilterIndex);
-  return true;
+  return toolkit::OpenResult::Accepted;
 }
 
 }  // namespace win32

@@ -19,9 +19,8 @@ std::wstring FilterList(std::string_view filter);
 DWORD OpenFileFlags(const std::set<toolkit::OpenOption>& options);
 
 // Runs the standard open-file dialog over `owner` with the title, filter and options of `dialog`,
-// offering its file name and filter index. When the user accepts, both are stored back and the
-// result is true; a cancelled dialog leaves `dialog` as it was. A chosen path that the ANSI code page
-// cannot hold is not stored either.
-bool RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog);
+// offering its file name and filter index. When the user accepts, both are stored back; a cancelled
+// dialog, or a chosen path that the ANSI code page cannot hold, leaves `dialog` as it was.
+toolkit::OpenResult RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog);
 
 }  // namespace win32

@@ -18,7 +18,7 @@ platform::BoxResult Win32Host::ShowMessage(platform::BoxKind kind, const std::st
   return ShowProgramMessage(window_, kind, text, applicationTitle_);
 }
 
-bool Win32Host::RunOpenDialog(toolkit::OpenDialog& dialog) {
+toolkit::OpenResult Win32Host::RunOpenDialog(toolkit::OpenDialog& dialog) {
   return RunOpenFileDialog(window_, dialog);
 }
 

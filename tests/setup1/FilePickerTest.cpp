@@ -131,5 +131,21 @@ TEST_F(FilePickerTest, ARefusedWavPathLeavesTheChosenSourceAlone) {
   EXPECT_EQ(dlg->WAVFileName.Text(), "/usr/share/sounds/zok/alarm.wav");
 }
 
+TEST_F(FilePickerTest, APathTheSystemCannotHoldIsRefusedWithABoxAndChangesNothing) {
+  Start();
+  host.openAnswers = {OpenAnswer{"/first/pick.log", 2}};
+  dlg->UserPress(dlg->LogFileSetBtn);
+  const settings::SettingsRecord::Image before = Record().Bytes();
+  host.openAnswers = {OpenAnswer{"", 1, toolkit::OpenResult::PathNotRepresentable}, std::nullopt};
+  dlg->UserPress(dlg->LogFileSetBtn);
+  dlg->UserPress(dlg->LogFileSetBtn);  // shows what the dialog offers next
+
+  EXPECT_EQ(host.boxes, (std::vector<ShownBox>{{platform::BoxKind::Plain, kPathNotRepresentable}}));
+  EXPECT_EQ(dlg->LogFileName.Text(), "/first/pick.log");
+  EXPECT_EQ(Record().Bytes(), before);
+  EXPECT_EQ(host.openRequests.back().fileName, "/first/pick.log");
+  EXPECT_EQ(host.openRequests.back().filterIndex, 2);
+}
+
 }  // namespace
 }  // namespace setup1_test

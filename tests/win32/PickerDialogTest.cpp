@@ -98,7 +98,7 @@ TEST_F(OpenFileDialogTest, OffersTheKeptFileAndFilterAndKeepsTheNewChoice) {
     ChooseFile(picker, chosen);
   })});
 
-  ASSERT_TRUE(host_.RunOpenDialog(dialog_));
+  ASSERT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Accepted);
   EXPECT_EQ(title, L"ZOK log file selection");
   EXPECT_EQ(offeredFilter, 1);
   EXPECT_NE(offeredFile.find(L"old.log"), std::wstring::npos)
@@ -112,7 +112,7 @@ TEST_F(OpenFileDialogTest, ANewFileIsTakenOnlyAfterTheUserAgreesAndIsNeverCreate
   ModalAnswers answers(
       {OnFileDialog([&](HWND picker) { ChooseFile(picker, fresh); }), AnswerBox(ClickOn(L"&No")),
        OnFileDialog([&](HWND picker) { ChooseFile(picker, fresh); }), AnswerBox(ClickOn(L"&Yes"))});
-  ASSERT_TRUE(host_.RunOpenDialog(dialog_));
+  ASSERT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Accepted);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_EQ(dialog_.fileName, Ansi(fresh));
   EXPECT_EQ(GetFileAttributesW(fresh.c_str()), INVALID_FILE_ATTRIBUTES);
@@ -122,7 +122,7 @@ TEST_F(OpenFileDialogTest, AFolderThatDoesNotExistIsRefused) {
   ModalAnswers answers(
       {OnFileDialog([&](HWND picker) { ChooseFile(picker, folder_.File(L"none\\new.log")); }),
        AnswerBox(ClickOn(L"OK")), OnFileDialog(Cancel)});
-  EXPECT_FALSE(host_.RunOpenDialog(dialog_));
+  EXPECT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Cancelled);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_TRUE(dialog_.fileName.empty());
 }
@@ -132,7 +132,18 @@ TEST_F(OpenFileDialogTest, ACancelledDialogKeepsWhatWasThere) {
   dialog_.filterIndex = 2;
   const toolkit::OpenDialog before = dialog_;
   ModalAnswers answers({OnFileDialog(Cancel)});
-  EXPECT_FALSE(host_.RunOpenDialog(dialog_));
+  EXPECT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Cancelled);
+  EXPECT_EQ(dialog_.fileName, before.fileName);
+  EXPECT_EQ(dialog_.filterIndex, before.filterIndex);
+}
+
+// The record holds paths in the ANSI code page, which has no exact form for every file name.
+TEST_F(OpenFileDialogTest, APathTheCodePageCannotHoldIsReportedAndNotTaken) {
+  dialog_.fileName = Ansi(folder_.MakeFile(L"kept.log"));
+  const toolkit::OpenDialog before = dialog_;
+  const std::wstring chosen = folder_.MakeFile(L"\u0100.log");  // no best fit: not "A.log"
+  ModalAnswers answers({OnFileDialog([&](HWND picker) { ChooseFile(picker, chosen); })});
+  EXPECT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::PathNotRepresentable);
   EXPECT_EQ(dialog_.fileName, before.fileName);
   EXPECT_EQ(dialog_.filterIndex, before.filterIndex);
 }
@@ -144,7 +155,7 @@ TEST_F(OpenFileDialogTest, APickLeavesTheCurrentDirectoryAsItWas) {
   ASSERT_NE(std::wstring(before), folder_.Path());
   const std::wstring chosen = folder_.MakeFile(L"elsewhere.log");
   ModalAnswers answers({OnFileDialog([&](HWND picker) { ChooseFile(picker, chosen); })});
-  ASSERT_TRUE(host_.RunOpenDialog(dialog_));
+  ASSERT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Accepted);
   wchar_t after[MAX_PATH] = L"";
   GetCurrentDirectoryW(MAX_PATH, after);
   EXPECT_EQ(std::wstring(after), std::wstring(before));
