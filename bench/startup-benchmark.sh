@@ -5,6 +5,8 @@
 # and session bus of its own. The spread (interquartile range) of the two times shows how far a
 # machine busy with other work blurs them. The program opens the sample settings file the build
 # writes beside it; nothing is copied.
+# Then the same for setup.exe against a bare Win32 window with the same controls, both under Wine
+# in one wine server, unless ZOK_WINDOWS=OFF or the cross compiler or Wine is missing.
 #
 # Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 31; BUILD_DIR to build)
 set -euo pipefail
@@ -51,22 +53,30 @@ dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
 started+=($!)
 poll 100 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(cat "$work/dbus.log")"
 
-# One run of $2 (a program) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
+# One run of a program (the command from $2 on) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
 measure_into() {
   local figures
-  figures=$("$measure" "$WINDOW_NAME" "$2" 2>"$work/last-run.log") \
-    || fail "measuring $2 failed: $(grep bench_wait_window "$work/last-run.log")"
+  figures=$("$measure" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
+    || fail "measuring ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
   awk '{ v[$1] = $2 } END { print v["painted_ms"], v["cpu_ms"], v["peak_rss_kib"] }' <<<"$figures" >>"$1"
 }
 
-measure_into /dev/null "$program"
-measure_into /dev/null "$bare"
-for ((run = 1; run <= runs; run++)); do
-  measure_into "$work/program" "$program"
-  measure_into "$work/bare" "$bare"
-  printf '\rrun %d of %d' "$run" "$runs" >&2
-done
-echo >&2
+# measure_pairs NAME LAUNCHER PROGRAM BARE: RUNS alternating runs of the two programs, started
+# through the launcher when one is given, after a warm-up of each, into $work/NAME.program and
+# $work/NAME.bare.
+measure_pairs() {
+  local name=$1 launcher=$2 program=$3 bare=$4
+  measure_into /dev/null ${launcher:+"$launcher"} "$program"
+  measure_into /dev/null ${launcher:+"$launcher"} "$bare"
+  for ((run = 1; run <= runs; run++)); do
+    measure_into "$work/$name.program" ${launcher:+"$launcher"} "$program"
+    measure_into "$work/$name.bare" ${launcher:+"$launcher"} "$bare"
+    printf '\r%s: run %d of %d' "$name" "$run" "$runs" >&2
+  done
+  echo >&2
+}
+
+measure_pairs qt "" "$program" "$bare"
 
 # The median of every column of file $1, then the interquartile range of the first two, on one line.
 summary() {
@@ -82,24 +92,65 @@ summary() {
   done | paste -sd' '
 }
 
+# compare NAME BARE: the table of one pair, with the ratios judged against the goals.
+compare() {
+  {
+    summary "$work/$1.program"
+    summary "$work/$1.bare"
+  } | awk -v runs="$runs" -v time_target="$TIME_TARGET" -v memory_target="$MEMORY_TARGET" -v bare="$2" '
+    NR == 1 { split($0, p) }
+    NR == 2 { split($0, b) }
+    function row(label, mine, theirs, scale, target, mine_spread, their_spread) {
+      printf "%-32s %7.1f %11.1f %7.2f  %-6s", label, mine / scale, theirs / scale, mine / theirs,
+             (mine / theirs <= target) ? "ok" : "OVER"
+      if (mine_spread != "") printf "  %5.1f %5.1f", mine_spread, their_spread
+      printf "\n"
+    }
+    END {
+      printf "%-32s %7s %11s %7s  %-6s  %s\n", "medians of " runs " runs each", "setup", bare, "ratio",
+             "goal", "spread (IQR)"
+      row("start-up to first paint (ms)", p[1], b[1], 1, time_target, p[2], b[2])
+      row("CPU time up to that paint (ms)", p[3], b[3], 1, time_target, p[4], b[4])
+      row("peak resident memory (MiB)", p[5], b[5], 1024, memory_target, "", "")
+      printf "goals: time at most %.2f, memory at most %.2f times the bare one\n", time_target, memory_target
+    }'
+}
+
 echo "build $build (${build_type:-no build type}, sanitizers ${sanitized:-OFF}), Qt on Xvfb at 96 dpi with openbox"
-{
-  summary "$work/program"
-  summary "$work/bare"
-} | awk -v runs="$runs" -v time_target="$TIME_TARGET" -v memory_target="$MEMORY_TARGET" '
-  NR == 1 { split($0, p) }
-  NR == 2 { split($0, b) }
-  function row(label, mine, theirs, scale, target, mine_spread, their_spread) {
-    printf "%-32s %7.1f %11.1f %7.2f  %-6s", label, mine / scale, theirs / scale, mine / theirs,
-           (mine / theirs <= target) ? "ok" : "OVER"
-    if (mine_spread != "") printf "  %5.1f %5.1f", mine_spread, their_spread
-    printf "\n"
-  }
-  END {
-    printf "%-32s %7s %11s %7s  %-6s  %s\n", "medians of " runs " runs each", "setup", "bare dialog", "ratio",
-           "goal", "spread (IQR)"
-    row("start-up to first paint (ms)", p[1], b[1], 1, time_target, p[2], b[2])
-    row("CPU time up to that paint (ms)", p[3], b[3], 1, time_target, p[4], b[4])
-    row("peak resident memory (MiB)", p[5], b[5], 1024, memory_target, "", "")
-    printf "goals: time at most %.2f, memory at most %.2f times the bare dialog\n", time_target, memory_target
-  }'
+compare qt "bare dialog"
+
+# --- setup.exe under Wine against a bare Win32 window with the same controls ---
+if [ "${ZOK_WINDOWS:-ON}" = OFF ] || ! command -v wine >/dev/null ||
+  ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "(no Windows row: ZOK_WINDOWS=OFF, or no wine or x86_64-w64-mingw32-g++-posix)"
+  exit 0
+fi
+windows_build=$build/win64
+if [ ! -f "$windows_build/CMakeCache.txt" ]; then
+  cmake -S . -B "$windows_build" --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake \
+    -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 || fail "configuring the Windows build failed: $(tail -n 20 "$work/build.log")"
+fi
+cmake --build "$windows_build" -j"$(nproc)" --target setup sample_settings bench_bare_win32_dialog \
+  >"$work/build.log" 2>&1 || fail "building for Windows failed: $(tail -n 20 "$work/build.log")"
+[ -f "$windows_build/zok.zok" ] || fail "no sample settings file at $windows_build/zok.zok"
+windows_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$windows_build/CMakeCache.txt")
+
+# The Wine prefix of the test runs, made once if it is not there yet; the benchmark uses a copy.
+wine_state=$windows_build/wine
+if [ ! -f "$wine_state/prefix-ready" ]; then
+  bash scripts/wine-session.sh start "$wine_state" || fail "could not make the Wine prefix in $wine_state"
+  bash scripts/wine-session.sh stop "$wine_state"
+fi
+# shellcheck source=../tests/e2e-win32/wine-desktop.sh
+source tests/e2e-win32/wine-desktop.sh
+export HOME=$work/home
+mkdir -p "$HOME"
+use_wine_prefix "$wine_state/prefix"
+start_wine
+set_wine_dpi 96
+
+measure_pairs wine wine "$windows_build/setup.exe" "$windows_build/bench/win32/bench_bare_win32_dialog.exe"
+echo
+echo "build $windows_build (${windows_type:-no build type}), Wine $(wine --version | sed 's/^wine-//') on the same Xvfb"
+compare wine "bare Win32"
+echo "setup.exe: $(stat -c %s "$windows_build/setup.exe") bytes"

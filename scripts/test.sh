@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the window tests included).
-# BUILD_DIR and CMAKE_ARGS may be set to build elsewhere or with other options.
+# BUILD_DIR and CMAKE_ARGS may be set to build elsewhere or with other options. The Windows program
+# is built too, 64 and 32 bits, in the folders win64 and win32 inside the build folder, and its
+# tests run under Wine in the same test run; ZOK_WINDOWS=OFF leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build}
+windows=${ZOK_WINDOWS:-ON}
 # shellcheck disable=SC2086
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOK_WINDOWS="$windows" ${CMAKE_ARGS:-}
 cmake --build "$build" -j"$(nproc)"
+if [ "$windows" = ON ]; then
+  for target in win64:x86_64-w64-mingw32 win32:i686-w64-mingw32; do
+    cmake -S . -B "$build/${target%%:*}" --toolchain "cmake/toolchains/${target#*:}.cmake" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build/${target%%:*}" -j"$(nproc)"
+  done
+fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -7,8 +7,8 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/posix/LinuxSystemInfo.h"
-#include "platform/posix/PosixCommandLauncher.h"
 #include "platform/posix/PosixFileAccess.h"
+#include "platform/posix/XdgDocumentOpener.h"
 #include "qt/FormView.h"
 #include "qt/KeyRepeat.h"
 #include "qt/ModelText.h"
@@ -51,13 +51,13 @@ int main(int argc, char* argv[]) {
 
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
-    platform::PosixCommandLauncher launcher;
+    platform::XdgDocumentOpener documents;
     const QString title = qt::ToQString(platform::ApplicationTitle(files.ExecutablePath()));
     qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
-    setup1::TPagesDlg dialog(host, storage, system, launcher);
+    setup1::TPagesDlg dialog(host, storage, system, documents);
     if (const auto exitCode = host.ProcessExitCode()) return *exitCode;
 
     qt::FormView window(dialog);

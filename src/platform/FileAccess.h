@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// An open file; only valid between a successful Open and its Close.
+// An open file; only valid between a successful Open and its Close. What the value means is the
+// implementation's own business: a descriptor on Linux, a handle on Windows.
 struct FileHandle {
-  int fd = -1;
+  std::intptr_t value = -1;
 };
 
 // The file operations the settings storage needs, and nothing more. An interface so that
@@ -23,7 +24,9 @@ class FileAccess {
   virtual std::string ExecutablePath() = 0;
 
   // Opens an existing file for reading and writing together: never creates, truncates or locks it.
-  // A file whose mode grants write permission to no one is refused, even for root.
+  // A read-only file is refused even where the system would let this user write it (root on Linux,
+  // Wine as root): on Linux one whose mode grants writing to no one, on Windows one with the
+  // read-only attribute.
   virtual std::optional<FileHandle> Open(const std::string& path) = 0;
 
   // Positioned transfers at byte 0. Return the number of bytes moved, or -1 on failure.

@@ -19,10 +19,11 @@ platform::BoxResult QtHost::ShowMessage(platform::BoxKind kind, const std::strin
   return result;
 }
 
-bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+toolkit::OpenResult QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+  // Paths are the file system's own bytes here: every chosen path can be held.
   const bool accepted = RunOpenFileDialog(dialog, window_);
   ReactivateDialog();
-  return accepted;
+  return accepted ? toolkit::OpenResult::Accepted : toolkit::OpenResult::Cancelled;
 }
 
 bool QtHost::RunColorDialog(toolkit::ColorDialog& dialog) {

@@ -20,7 +20,7 @@ class QtHost : public toolkit::Host {
   void SetDialogWindow(QWidget* window) { window_ = window; }
 
   platform::BoxResult ShowMessage(platform::BoxKind kind, const std::string& text) override;
-  bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+  toolkit::OpenResult RunOpenDialog(toolkit::OpenDialog& dialog) override;
   bool RunColorDialog(toolkit::ColorDialog& dialog) override;
   void EndEventLoop() override;
   void EndProcess(int exitCode) override;

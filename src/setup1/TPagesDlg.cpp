@@ -31,6 +31,10 @@ constexpr char kPathTooLongText[] =
     "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
     "shorter path.";
 
+constexpr char kPathNotRepresentableText[] =
+    "The path of the chosen file contains characters that the zok.zok file cannot hold. Please choose a "
+    "file with another path.";
+
 constexpr char kLogPickerTitle[] = "ZOK log file selection";
 constexpr char kLogPickerFilter[] = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Log Files (*.wr)|*.wr";
 constexpr char kWavPickerTitle[] = "ZOK wav file selection";
@@ -52,8 +56,8 @@ std::string FailureText(const std::string& what) {
 }  // namespace
 
 TPagesDlg::TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
-                     platform::CommandLauncher& launcher)
-    : PagesDlgForm(host), storage_(storage), system_(system), launcher_(launcher) {
+                     platform::DocumentOpener& documents)
+    : PagesDlgForm(host), storage_(storage), system_(system), documents_(documents) {
   WireEvents();
   FormCreate();
 }
@@ -277,7 +281,16 @@ std::optional<std::string> TPagesDlg::PickFile(const std::string& title, std::se
   OpenDialog.options = std::move(options);
   OpenDialog.filter = filter;
   const toolkit::OpenDialog before = OpenDialog;
-  if (!GetHost().RunOpenDialog(OpenDialog)) return std::nullopt;
+  switch (GetHost().RunOpenDialog(OpenDialog)) {
+    case toolkit::OpenResult::Accepted:
+      break;
+    case toolkit::OpenResult::Cancelled:
+      return std::nullopt;
+    case toolkit::OpenResult::PathNotRepresentable:
+      // Another name would be stored than the one chosen: refused, and the dialog kept as it was.
+      GetHost().ShowMessage(BoxKind::Plain, kPathNotRepresentableText);
+      return std::nullopt;
+  }
   if (OpenDialog.fileName.size() > settings::kMaxTextLength) {
     // A path the record cannot hold is refused like a cancel: the dialog keeps offering the last
     // path that was taken.
@@ -421,9 +434,10 @@ void TPagesDlg::HighColorChangeClick() {
 
 // --- About page ---
 
-// The result is ignored on purpose: a missing opener or shortcut shows nothing.
+// The home page is the shortcut zok.url in the current directory, opened with the program the
+// system associates with it. The result is ignored on purpose: a missing shortcut shows nothing.
 void TPagesDlg::VisitWebBtnClick() {
-  launcher_.Launch("xdg-open", {"zok.url"});
+  documents_.OpenDocument("zok.url");
 }
 
 }  // namespace setup1

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/CommandLauncher.h"
+#include "platform/DocumentOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
@@ -23,7 +23,7 @@ namespace setup1 {
 class TPagesDlg : public PagesDlgForm {
  public:
   TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
-            platform::CommandLauncher& launcher);
+            platform::DocumentOpener& documents);
 
   toolkit::Control& Panel1{Find("Panel1")};
   toolkit::Control& PageControl{Find("PageControl")};
@@ -195,7 +195,7 @@ class TPagesDlg : public PagesDlgForm {
 
   settings::SettingsStorage& storage_;
   platform::SystemInfo& system_;
-  platform::CommandLauncher& launcher_;
+  platform::DocumentOpener& documents_;
 
   // The five colour rows from top to bottom.
   const ColorRow colorRows_[5] = {

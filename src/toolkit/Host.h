@@ -20,6 +20,15 @@ struct OpenDialog {
   int filterIndex = 1;   // 1-based position of the filter chosen last
 };
 
+// How a run of the open-file dialog ended.
+enum class OpenResult {
+  Accepted,   // the chosen path and filter index are stored in the dialog
+  Cancelled,  // the dialog is as it was
+  // A file was chosen whose path the program's text cannot hold exactly (on Windows, the ANSI code
+  // page); the dialog is as it was.
+  PathNotRepresentable,
+};
+
 // The one colour dialog of a form: it preselects its own colour and keeps what was confirmed.
 struct ColorDialog {
   std::uint32_t color = 0;  // red in the lowest byte
@@ -28,9 +37,9 @@ struct ColorDialog {
 // What only a window system has. Tests answer it from a script.
 class Host : public platform::MessageBoxPort {
  public:
-  // Modal. On acceptance the host stores the chosen path and filter index in the dialog and
-  // returns true; on cancel or failure it leaves the dialog as it was and returns false.
-  virtual bool RunOpenDialog(OpenDialog& dialog) = 0;
+  // Modal. On acceptance the host stores the chosen path and filter index in the dialog; on cancel,
+  // failure or a path it cannot hold it leaves the dialog as it was.
+  virtual OpenResult RunOpenDialog(OpenDialog& dialog) = 0;
   // Modal, preselecting dialog.color. On OK stores the chosen colour and returns true.
   virtual bool RunColorDialog(ColorDialog& dialog) = 0;
   // Takes effect once the running handler has returned.

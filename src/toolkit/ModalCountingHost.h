@@ -19,7 +19,7 @@ class ModalCountingHost final : public Host {
     ++modalsShown_;
     return inner_.ShowMessage(kind, text);
   }
-  bool RunOpenDialog(OpenDialog& dialog) override {
+  OpenResult RunOpenDialog(OpenDialog& dialog) override {
     ++modalsShown_;
     return inner_.RunOpenDialog(dialog);
   }

@@ -7,7 +7,7 @@
 namespace faults_test {
 
 void FaultyDialogTest::Create() {
-  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, launcher);
+  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
 }
 
 void FaultyDialogTest::ActivateAndEdit() {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "FakeCommandLauncher.h"
+#include "FakeDocumentOpener.h"
 #include "FakeSystemInfo.h"
 #include "FaultyFileAccess.h"
 #include "ScriptedHost.h"
@@ -25,7 +25,7 @@ class FaultyDialogTest : public ::testing::Test {
   FaultyFileAccess files{dir / "setup"};
   test_support::ScriptedHost host;
   test_support::FakeSystemInfo system;
-  test_support::FakeCommandLauncher launcher;
+  test_support::FakeDocumentOpener documents;
   settings::SettingsStorage storage{files, host};
   std::unique_ptr<setup1::TPagesDlg> dlg;
 

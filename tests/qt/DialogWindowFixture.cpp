@@ -42,7 +42,7 @@ void DialogWindowFixture::SetUp() {
   host_ = std::make_unique<qt::QtHost>(QStringLiteral("setup"));
   system_.memory = memory_;
   storage_ = std::make_unique<settings::SettingsStorage>(*files_, *host_);
-  dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, launcher_);
+  dialog_ = std::make_unique<setup1::TPagesDlg>(*host_, *storage_, system_, documents_);
   ASSERT_FALSE(host_->ProcessExitCode().has_value());
   view_ = std::make_unique<qt::FormView>(*dialog_);
   host_->SetDialogWindow(view_.get());

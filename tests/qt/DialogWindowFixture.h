@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "FakeCommandLauncher.h"
+#include "FakeDocumentOpener.h"
 #include "FakeSystemInfo.h"
 #include "TestFileAccess.h"
 #include "qt/FormView.h"
@@ -46,7 +46,7 @@ class DialogWindowFixture : public ::testing::Test {
   platform::MemoryStatus memory_{512u << 20, 1024u << 20};
   QByteArray afterRecord_;
   // The home-page command's runs.
-  test_support::FakeCommandLauncher launcher_;
+  test_support::FakeDocumentOpener documents_;
 
   toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
   QWidget* Widget(const char* name) const { return view_->WidgetOf(Control(name)); }

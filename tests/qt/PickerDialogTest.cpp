@@ -73,7 +73,7 @@ TEST_F(OpenFileDialogTest, OffersTheKeptFileAndFilterAndKeepsTheNewChoice) {
     ChooseFile(picker, Path("old.log"));
   })});
 
-  ASSERT_TRUE(host_.RunOpenDialog(dialog_));
+  ASSERT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Accepted);
   EXPECT_EQ(title, QStringLiteral("ZOK log file selection"));
   EXPECT_EQ(offeredFilter, QStringLiteral("Text Files (*.txt)"));  // shown without its details
   EXPECT_EQ(offeredFiles, QStringList{Path("old.log")});
@@ -86,7 +86,7 @@ TEST_F(OpenFileDialogTest, ANewFileIsTakenOnlyAfterTheUserAgreesAndIsNeverCreate
                         AnswerBox(ClickOn("&No")),  // back in the dialog
                         OnFileDialog([&](QFileDialog& picker) { ChooseFile(picker, Path("new.log")); }),
                         AnswerBox(ClickOn("&Yes"))});
-  ASSERT_TRUE(host_.RunOpenDialog(dialog_));
+  ASSERT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Accepted);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_EQ(dialog_.fileName, Path("new.log").toStdString());
   EXPECT_FALSE(QFile::exists(Path("new.log")));
@@ -96,7 +96,7 @@ TEST_F(OpenFileDialogTest, AFolderThatDoesNotExistIsRefused) {
   ModalAnswers answers({OnFileDialog([&](QFileDialog& picker) { ChooseFile(picker, Path("none/new.log")); }),
                         AnswerBox(ClickOn("OK")),
                         OnFileDialog([](QFileDialog& picker) { picker.reject(); })});
-  EXPECT_FALSE(host_.RunOpenDialog(dialog_));
+  EXPECT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Cancelled);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_TRUE(dialog_.fileName.empty());
 }
@@ -108,7 +108,7 @@ TEST_F(OpenFileDialogTest, WhereTheFileMustExistOnlyExistingFilesAreOffered) {
     mode = picker.fileMode();
     picker.reject();
   })});
-  EXPECT_FALSE(host_.RunOpenDialog(dialog_));
+  EXPECT_EQ(host_.RunOpenDialog(dialog_), toolkit::OpenResult::Cancelled);
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   EXPECT_EQ(dialog_.filterIndex, 1);  // a cancelled run keeps what was there
 }

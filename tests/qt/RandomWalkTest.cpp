@@ -418,7 +418,7 @@ TEST_F(RandomWalkTest, ThousandsOfRealInputsKeepTheViewInStepWithTheModel) {
   EXPECT_GT(reached_.boxes, 0);
   EXPECT_GT(reached_.filesChosen, 0);
   EXPECT_GT(reached_.colorsChosen, 0);
-  EXPECT_GT(launcher_.launches.size(), 0u);
+  EXPECT_GT(documents_.opened.size(), 0u);
 
   SaveAndQuit();
   QFile file(SettingsPath());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "RunProgram.h"
 #include "TempDir.h"
 #include "settings/SettingsRecord.h"
 
@@ -17,25 +17,13 @@ void WriteSettings(const std::string& path, std::int32_t cpuUpdate) {
   test_support::WriteFile(path, {record.Bytes().begin(), record.Bytes().end()});
 }
 
-// Runs the program from the given working directory and returns what it printed.
-std::string RunIn(const std::filesystem::path& workingDirectory, const std::string& program) {
-  const std::string command = "cd '" + workingDirectory.string() + "' && '" + program + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return "popen failed";
-  std::string output;
-  char chunk[256];
-  while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) output += chunk;
-  pclose(pipe);
-  return output;
-}
-
 // A real copy of a program that loads the settings, placed in one directory and started from
 // another: only the file beside the executable counts.
 class ExecutableLocationTest : public testing::Test {
  protected:
   TempDir installed;
   TempDir working;
-  const std::string program = installed / "probe";
+  const std::string program = installed / std::filesystem::path(SETTINGS_PROBE_BINARY).filename().string();
 
   void SetUp() override {
     std::filesystem::copy_file(SETTINGS_PROBE_BINARY, program);
@@ -45,11 +33,12 @@ class ExecutableLocationTest : public testing::Test {
 
 TEST_F(ExecutableLocationTest, ReadsTheFileBesideTheExecutable) {
   WriteSettings(installed / "zok.zok", 111);
-  EXPECT_EQ(RunIn(working.Path(), program), "loaded CPUUpdate=111\n");
+  EXPECT_EQ(test_support::RunProgram(program, working.Path()), "loaded CPUUpdate=111\n");
 }
 
 TEST_F(ExecutableLocationTest, IgnoresTheFileInTheWorkingDirectory) {
-  EXPECT_EQ(RunIn(working.Path(), program), "box: Setup couldn't find the zok.zok file !\n");
+  EXPECT_EQ(test_support::RunProgram(program, working.Path()),
+            "box: Setup couldn't find the zok.zok file !\n");
 }
 
 }  // namespace

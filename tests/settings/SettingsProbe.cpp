@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
+#include "NativeFileAccess.h"
 #include "ScriptedBoxes.h"
-#include "platform/posix/PosixFileAccess.h"
 #include "settings/SettingsStorage.h"
 
 int main() {
-  platform::PosixFileAccess files;
+  test_support::NativeFileAccess files;
   // A load shows at most one box; a version warning is declined.
   test_support::ScriptedBoxes boxes;
   boxes.answers.push_back(platform::BoxResult::No);

@@ -39,7 +39,7 @@ void PutLE32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t
 void DialogTest::Create(const settings::SettingsRecord& record) {
   files.content.assign(record.Bytes().begin(), record.Bytes().end());
   for (int i = 0; i < 110; ++i) files.content.push_back(static_cast<std::uint8_t>(0x30 + i % 40));
-  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, launcher);
+  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
 }
 
 void DialogTest::Start(const settings::SettingsRecord& record) {

@@ -13,13 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "FakeCommandLauncher.h"
+#include "FakeDocumentOpener.h"
 #include "FakeSystemInfo.h"
 #include "MemoryFileAccess.h"
 #include "NamedCase.h"
 #include "ProgramTexts.h"
 #include "ScriptedHost.h"
-#include "platform/CommandLauncher.h"
 #include "platform/FileAccess.h"
 #include "platform/MessageBoxPort.h"
 #include "platform/SystemInfo.h"
@@ -47,7 +46,7 @@ class DialogTest : public ::testing::Test {
  protected:
   ScriptedHost host;
   FakeSystemInfo system;
-  FakeCommandLauncher launcher;
+  FakeDocumentOpener documents;
   MemoryFileAccess files;
   settings::SettingsStorage storage{files, host};
   std::unique_ptr<setup1::TPagesDlg> dlg;

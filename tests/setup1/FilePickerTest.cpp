@@ -72,8 +72,9 @@ struct PathLengthCase {
 class PathLengthTest : public DialogTest, public ::testing::WithParamInterface<PathLengthCase> {
  protected:
   static std::string PathOf(std::size_t length) {
-    std::string path = "/" + std::string(length - 5, 'p') + ".wav";
-    return path;
+    std::string path = "/";
+    path.append(length - 5, 'p');
+    return path + ".wav";
   }
 };
 
@@ -128,6 +129,22 @@ TEST_F(FilePickerTest, ARefusedWavPathLeavesTheChosenSourceAlone) {
   EXPECT_TRUE(dlg->UseWinSound.Checked());
   EXPECT_EQ(Record().Get(fields::SoundMode), 1);
   EXPECT_EQ(dlg->WAVFileName.Text(), "/usr/share/sounds/zok/alarm.wav");
+}
+
+TEST_F(FilePickerTest, APathTheSystemCannotHoldIsRefusedWithABoxAndChangesNothing) {
+  Start();
+  host.openAnswers = {OpenAnswer{"/first/pick.log", 2}};
+  dlg->UserPress(dlg->LogFileSetBtn);
+  const settings::SettingsRecord::Image before = Record().Bytes();
+  host.openAnswers = {OpenAnswer{"", 1, toolkit::OpenResult::PathNotRepresentable}, std::nullopt};
+  dlg->UserPress(dlg->LogFileSetBtn);
+  dlg->UserPress(dlg->LogFileSetBtn);  // shows what the dialog offers next
+
+  EXPECT_EQ(host.boxes, (std::vector<ShownBox>{{platform::BoxKind::Plain, kPathNotRepresentable}}));
+  EXPECT_EQ(dlg->LogFileName.Text(), "/first/pick.log");
+  EXPECT_EQ(Record().Bytes(), before);
+  EXPECT_EQ(host.openRequests.back().fileName, "/first/pick.log");
+  EXPECT_EQ(host.openRequests.back().filterIndex, 2);
 }
 
 }  // namespace

@@ -209,15 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using AboutPageTest = DialogTest;
 
-TEST_F(AboutPageTest, VisitingAndTheHomePageButtonChangeNothingButRunTheCommandEachTime) {
+TEST_F(AboutPageTest, VisitingAndTheHomePageButtonChangeNothingButOpenTheShortcutEachTime) {
   Start();
   const settings::SettingsRecord::Image record = Record().Bytes();
   dlg->UserClickTab(dlg->TabSheet4);
   dlg->UserPress(dlg->VisitWebBtn);
   dlg->UserKey(Key::Enter);  // Enter presses the focused button
   dlg->UserKey(Key::Space);
-  const std::pair<std::string, std::vector<std::string>> command{"xdg-open", {"zok.url"}};
-  EXPECT_EQ(launcher.launches, (std::vector{command, command, command}));
+  EXPECT_EQ(documents.opened, (std::vector<std::string>{"zok.url", "zok.url", "zok.url"}));
   EXPECT_EQ(Record().Bytes(), record);
   EXPECT_TRUE(host.boxes.empty());
   EXPECT_EQ(FocusName(), "VisitWebBtn");

@@ -106,7 +106,7 @@ TEST_P(FailedStartTest, ShowsBothBoxesInOrderAndEndsTheProcess) {
   PrepareFile();
   GetParam().arrange(host, files);
   const std::vector<std::uint8_t> before = files.content;
-  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, launcher);
+  dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
 
   EXPECT_EQ(host.boxes, (std::vector<ShownBox>{GetParam().cause, {BoxKind::Error, kStartFailure}}));
   EXPECT_EQ(host.endProcessCodes, std::vector<int>{0});

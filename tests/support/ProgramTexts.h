@@ -13,6 +13,9 @@ inline constexpr char kNotPositive[] =
 inline constexpr char kPathTooLong[] =
     "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
     "shorter path.";
+inline constexpr char kPathNotRepresentable[] =
+    "The path of the chosen file contains characters that the zok.zok file cannot hold. Please choose a "
+    "file with another path.";
 inline constexpr char kCannotClose[] = "Setup couldn't close the zok.zok file !";
 inline constexpr char kStartFailure[] =
     "The ZOK Setup was not able to initialize.\r\rPlease check if the zok.zok file is accessible and that "

@@ -9,19 +9,20 @@ platform::BoxResult ScriptedHost::ShowMessage(platform::BoxKind kind, const std:
   return NextAnswer(boxAnswers);
 }
 
-bool ScriptedHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+toolkit::OpenResult ScriptedHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
   events.push_back("open-file dialog");
   openRequests.push_back({dialog.title, dialog.filter, dialog.options, dialog.fileName, dialog.filterIndex});
   if (openAnswers.empty()) {
     ++unscriptedDialogs;
-    return false;
+    return toolkit::OpenResult::Cancelled;
   }
   const std::optional<OpenAnswer> answer = openAnswers.front();
   openAnswers.pop_front();
-  if (!answer) return false;
+  if (!answer) return toolkit::OpenResult::Cancelled;
+  if (answer->result != toolkit::OpenResult::Accepted) return answer->result;
   dialog.fileName = answer->path;
   dialog.filterIndex = answer->filterIndex;
-  return true;
+  return toolkit::OpenResult::Accepted;
 }
 
 bool ScriptedHost::RunColorDialog(toolkit::ColorDialog& dialog) {

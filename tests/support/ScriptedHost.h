@@ -34,6 +34,8 @@ struct OpenRequest {
 struct OpenAnswer {
   std::string path;
   int filterIndex = 1;
+  // Any other result leaves the dialog as it was.
+  toolkit::OpenResult result = toolkit::OpenResult::Accepted;
 };
 
 // The window system of the tests, and so also their message-box port: answers every modal thing
@@ -56,7 +58,7 @@ class ScriptedHost : public toolkit::Host {
   std::vector<std::string> events;
 
   platform::BoxResult ShowMessage(platform::BoxKind kind, const std::string& text) override;
-  bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+  toolkit::OpenResult RunOpenDialog(toolkit::OpenDialog& dialog) override;
   bool RunColorDialog(toolkit::ColorDialog& dialog) override;
   void EndEventLoop() override;
   void EndProcess(int exitCode) override;

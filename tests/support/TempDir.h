@@ -1,12 +1,10 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,9 +15,16 @@ namespace test_support {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zok-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    // Creating a directory fails when the name is taken, so a new one is surely ours alone.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ = std::filesystem::temp_directory_path() / ("zok-test-" + std::to_string(random()));
+      if (std::filesystem::create_directory(path_)) {
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+        return;
+      }
+    }
+    throw std::runtime_error("no fresh temporary directory");
   }
   ~TempDir() {
     std::error_code ignored;
@@ -29,7 +34,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // With '/' between folders on every system, the form the program's own paths take.
+  std::string operator/(const std::string& name) const { return (path_ / name).generic_string(); }
 
  private:
   std::filesystem::path path_;
@@ -46,8 +52,10 @@ inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void SetMode(const std::string& path, mode_t mode) {
-  if (chmod(path.c_str(), mode) != 0) throw std::runtime_error("chmod failed on " + path);
+// The permission bits on Linux; on Windows only the owner's write bit counts: without it the file
+// gets the read-only attribute.
+inline void SetMode(const std::string& path, unsigned mode) {
+  std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode));
 }
 
 // Bytes that differ from their neighbours, so that a shifted or misplaced copy shows.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/PosixFileAccess.h"
+#include "NativeFileAccess.h"
 
 namespace test_support {
 
 // Real file access, but with an executable path of the test's choosing, a log of the calls,
 // and failures that can be switched on one operation at a time.
-class TestFileAccess : public platform::PosixFileAccess {
+class TestFileAccess : public NativeFileAccess {
  public:
   enum class Transfer { Normal, Fails, Short };
 
@@ -27,22 +27,22 @@ class TestFileAccess : public platform::PosixFileAccess {
 
   std::optional<platform::FileHandle> Open(const std::string& path) override {
     openedPaths.push_back(path);
-    return PosixFileAccess::Open(path);
+    return NativeFileAccess::Open(path);
   }
 
   std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override {
     if (read == Transfer::Fails) return -1;
-    return PosixFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(kShortCount) : buffer);
+    return NativeFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(kShortCount) : buffer);
   }
 
   std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
     if (write == Transfer::Fails) return -1;
-    return PosixFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(kShortCount) : bytes);
+    return NativeFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(kShortCount) : bytes);
   }
 
   bool Close(platform::FileHandle file) override {
     ++closeCalls;
-    const bool closed = PosixFileAccess::Close(file);
+    const bool closed = NativeFileAccess::Close(file);
     return closed && !closeFails;
   }
 

@@ -9,6 +9,14 @@
 
 namespace platform {
 
+namespace {
+
+int Descriptor(FileHandle file) {
+  return static_cast<int>(file.value);
+}
+
+}  // namespace
+
 std::string PosixFileAccess::ExecutablePath() {
   // readlink does not say whether it had to cut the link, so grow the buffer until it did not.
   std::vector<char> buffer(256);
@@ -36,7 +44,7 @@ std::optional<FileHandle> PosixFileAccess::Open(const std::string& path) {
 std::ptrdiff_t PosixFileAccess::ReadAtStart(FileHandle file, std::span<std::uint8_t> buffer) {
   ssize_t count;
   do {
-    count = pread(file.fd, buffer.data(), buffer.size(), 0);
+    count = pread(Descriptor(file), buffer.data(), buffer.size(), 0);
   } while (count < 0 && errno == EINTR);
   return count < 0 ? -1 : count;
 }
@@ -44,14 +52,14 @@ std::ptrdiff_t PosixFileAccess::ReadAtStart(FileHandle file, std::span<std::uint
 std::ptrdiff_t PosixFileAccess::WriteAtStart(FileHandle file, std::span<const std::uint8_t> bytes) {
   ssize_t count;
   do {
-    count = pwrite(file.fd, bytes.data(), bytes.size(), 0);
+    count = pwrite(Descriptor(file), bytes.data(), bytes.size(), 0);
   } while (count < 0 && errno == EINTR);
   return count < 0 ? -1 : count;
 }
 
 bool PosixFileAccess::Close(FileHandle file) {
   // Not retried on EINTR: on Linux the descriptor is gone whatever close reports.
-  return close(file.fd) == 0;
+  return close(Descriptor(file)) == 0;
 }
 
 }  // namespace platform

@@ -1,0 +1,49 @@
+// The entry point on Windows: the settings dialog on a native Win32 window. Exits with 0 in every case.
+
+#include <windows.h>
+
+#include "platform/ApplicationTitle.h"
+#include "platform/win32/Win32DocumentOpener.h"
+#include "platform/win32/Win32FileAccess.h"
+#include "platform/win32/Win32SystemInfo.h"
+#include "settings/SettingsStorage.h"
+#include "setup1/TPagesDlg.h"
+#include "win32/FormWindow.h"
+#include "win32/MessageLoop.h"
+#include "win32/Win32Host.h"
+
+namespace {
+
+// The icon compiled into the program, at the size the system asks for.
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                       LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
+  try {
+    platform::Win32FileAccess files;
+    platform::Win32SystemInfo system;
+    platform::Win32DocumentOpener documents;
+    win32::Win32Host host(platform::ApplicationTitle(files.ExecutablePath()));
+    settings::SettingsStorage storage(files, host);
+
+    // Creating the dialog loads the settings; a failed start-up has been reported by then.
+    setup1::TPagesDlg dialog(host, storage, system, documents);
+    if (host.ProcessExitCode()) return 0;
+
+    win32::FormWindow window(dialog);
+    host.SetDialogWindow(window.Handle());
+    window.SetIcons(ProgramIcon(instance, SM_CXICON, SM_CYICON),
+                    ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON));
+    window.ShowCentred();
+    win32::RunMessageLoop(window);
+    host.SetDialogWindow(nullptr);
+  } catch (...) {
+    // Nothing is left to report to: the program ends like every other way.
+  }
+  return 0;
+}

@@ -1,0 +1,270 @@
+#!/usr/bin/env bash
+# setup.exe under Wine in an X server of its own with a window manager: driven with real key presses
+# and clicks, read from outside by the inspector, its settings file checked byte for byte afterwards.
+# Then the pages and each kind of message box are photographed at 96 and at 192 dpi.
+#
+# Usage: run_e2e_win32.sh <setup.exe> <inspector.exe> <sample zok.zok> <Wine prefix to copy> <screenshot folder>
+set -Eeuo pipefail
+
+program=$1
+inspector=$2
+sample=$3
+template=$4
+shots=$5
+
+fail() {
+  echo "FAIL: $*" >&2
+  timeout 10 import -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
+here=$(dirname "$0")
+# shellcheck source=../../scripts/x-session.sh
+source "$here/../../scripts/x-session.sh"
+# shellcheck source=x-driver.sh
+source "$here/x-driver.sh"
+# shellcheck source=wine-desktop.sh
+source "$here/wine-desktop.sh"
+
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo import cmp wine wineserver; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+for file in "$program" "$inspector" "$sample"; do
+  [ -f "$file" ] || fail "no $file"
+done
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+start_x_session -screen 0 1280x1024x24
+use_wine_prefix "$template"
+
+readonly MAIN_TITLE='ZOK Setup v2.0'
+readonly MEM_UPDATE_LABEL='Memory usage sensor refresh interval :'
+readonly NOT_A_NUMBER="The value you have typed doesn't seem to be a valid number !"
+readonly CANNOT_FIND='Setup couldn'\''t find the zok.zok file !'
+readonly START_FAILURE_BEGINS='The ZOK Setup was not able to initialize.'
+
+# A folder with its own copy of the program; the settings file, when given, is copied beside it.
+prepare() {
+  local dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$program" "$dir/setup.exe"
+  [ $# -lt 2 ] || cp "$2" "$dir/zok.zok"
+  echo "$dir"
+}
+
+start_setup() {
+  start "$1" wine setup.exe
+}
+
+# The main window and its controls as the inspector reads them, once the window is there.
+read_main() {
+  inspect --wait 20 controls "$MAIN_TITLE" || fail "no window \"$MAIN_TITLE\": $(inspect windows)"
+}
+
+# expect_main WHAT KEY=VALUE...: waits up to 10 s for the main window to show a line with all the
+# fields (the program may still be acting on the last input), and leaves its lines in `controls`.
+expect_main() {
+  local what=$1 i
+  shift
+  for ((i = 0; i < 20; i++)); do
+    controls=$(read_main)
+    [ -n "$(matching "$@" <<<"$controls")" ] && return
+    sleep 0.2
+  done
+  expect_line "$what" "$controls" "$@"
+}
+
+# expect_client_size WIDTH HEIGHT: of the main window read last.
+expect_client_size() {
+  local client
+  client=$(matching "caption=$MAIN_TITLE" <<<"$controls" | field client)
+  [[ $client == *,*,"$1,$2" ]] || fail "the client area is $client (left, top, width, height), not $1 by $2"
+}
+
+# The message box with this caption, once it is there.
+read_box() {
+  inspect --wait 20 box "$1" || fail "no message box \"$1\": $(inspect windows)"
+}
+
+# The program runs on with its window shown.
+still_open() {
+  running "$app" && ! no_window "$MAIN_TITLE"
+}
+
+main_window_shown() {
+  [ -n "$(inspect windows | matching "caption=$MAIN_TITLE")" ]
+}
+
+start_failure_shown() {
+  [[ $(inspect box Error | field text) == "$START_FAILURE_BEGINS"* ]]
+}
+
+shot() {
+  sleep 0.5
+  timeout 10 import -frame -window "$2" "$shots/$1.png"
+}
+
+# --- 96 dpi: the behaviour ---
+start_wine
+set_wine_dpi 96
+start_inspector
+
+# An edit saved; the four pages on the way.
+dir=$(prepare saved "$sample")
+start_setup "$dir"
+main=$(window "$MAIN_TITLE")
+expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
+expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Colors|About" page=Sensors
+expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
+expect_client_size 426 303
+# Screen readers name each edit after the label just before it in the z-order.
+for label in "$MEM_UPDATE_LABEL" 'CPU usage sensor refresh interval :' 'If free physical memory is lower than :' \
+  '... and CPU usage is under :' 'Delay between optimizations :' \
+  'Play sound if free physical memory is lower than :' 'Play sound if free virtual memory is lower than :'; do
+  expect_line "edit labels" "$controls" class=Edit "label=$label"
+done
+shot page_sensors "$main"
+keys "$main" ctrl+a
+type_text "$main" 45
+expect_main "typed" class=Edit "label=$MEM_UPDATE_LABEL" text=45 focused=1
+for page in Sounds Colors About; do
+  keys "$main" ctrl+Tab
+  expect_main "ctrl+Tab" class=SysTabControl32 "page=$page"
+  shot "page_${page,,}" "$main"
+done
+expect_line "About page" "$controls" class=Button "text=Visit Home page" visible=1
+click_at "$controls" class=Button "text=Save and Quit"
+ended_with_zero "Save and Quit"
+cp "$sample" "$work/expected"
+patch "$work/expected" 8 45 # the memory sensor's refresh interval
+expect_bytes "$work/expected" "$dir/zok.zok" "Save and Quit"
+
+# Every close refused; an entry refused in a plain box; quit without saving.
+dir=$(prepare refused "$sample")
+start_setup "$dir"
+main=$(window "$MAIN_TITLE")
+expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
+timeout 5 wmctrl -c "$MAIN_TITLE"
+sleep 1
+still_open || fail "the window manager's close was not refused"
+keys "$main" alt+F4
+sleep 1
+still_open || fail "Alt+F4 was not refused"
+click_close_box "$main"
+sleep 1
+still_open || fail "the close box was not refused"
+keys "$main" ctrl+a
+type_text "$main" 77abc
+keys "$main" Tab
+box=$(read_box setup)
+expect_line "refused entry" "$box" "text=$NOT_A_NUMBER" icon=none buttons=OK "owner=$MAIN_TITLE"
+shot box_plain "$(window setup)"
+# Through its close box, which shows that the clicks on the main window's close box above land.
+click_close_box "$(window setup)"
+poll 50 no_window setup || fail "the plain box did not close through its close box"
+# The focus is back in the refused edit with its whole text selected: typing replaces it.
+expect_main "after the plain box" class=Edit "label=$MEM_UPDATE_LABEL" text=77abc focused=1 \
+  selection=0,5
+type_text "$main" 77
+keys "$main" Tab
+no_window setup || fail "a corrected entry was refused"
+# The next edit refused too, its box closed with Alt+F4, which shows that the Alt+F4 above arrived.
+type_text "$main" abc
+keys "$main" Tab
+read_box setup >/dev/null
+keys "$(window setup)" alt+F4
+poll 50 no_window setup || fail "the plain box did not close with Alt+F4"
+expect_main "after Alt+F4 on the plain box" class=Edit "label=CPU usage sensor refresh interval :" text=abc focused=1
+type_text "$main" 5
+click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
+ended_with_zero "Dont' Save and Quit"
+expect_bytes "$sample" "$dir/zok.zok" "Dont' Save and Quit"
+
+# No settings file: two error boxes, no window, exit code 0.
+dir=$(prepare missing)
+start_setup "$dir"
+box=$(read_box Error)
+expect_line "missing file" "$box" "text=$CANNOT_FIND" icon=error buttons=OK default=OK
+shot box_error "$(window Error)"
+! main_window_shown || fail "the dialog was shown without settings"
+keys "$(window Error)" Return
+poll 100 start_failure_shown || fail "no start-up failure box after the first error: $(inspect boxes)"
+expect_line "missing file" "$(read_box Error)" icon=error buttons=OK
+shot box_error_startup "$(window Error)"
+keys "$(window Error)" Return
+ended_with_zero "missing settings file"
+[ ! -e "$dir/zok.zok" ] || fail "a settings file was created"
+
+# Another version: the warning answered No ends after the start-up failure box; answered Yes or
+# closed through the window manager, it goes on.
+cp "$sample" "$work/version24"
+patch "$work/version24" 0 24
+dir=$(prepare warning_no "$work/version24")
+start_setup "$dir"
+box=$(read_box Warning)
+expect_line "version warning" "$box" icon=warning "buttons=&Yes|&No" "default=&Yes" "focus=&Yes"
+shot box_warning "$(window Warning)"
+click_box_button "$box" "&No"
+poll 100 start_failure_shown || fail "answered No: no start-up failure box: $(inspect boxes)"
+! main_window_shown || fail "the dialog was shown after the warning was answered No"
+keys "$(window Error)" Return
+ended_with_zero "warning answered No"
+expect_bytes "$work/version24" "$dir/zok.zok" "warning answered No"
+
+for answer in Yes closed; do
+  dir=$(prepare "warning_$answer" "$work/version24")
+  start_setup "$dir"
+  box=$(read_box Warning)
+  if [ "$answer" = Yes ]; then
+    click_box_button "$box" "&Yes"
+  else
+    timeout 5 wmctrl -c Warning
+  fi
+  click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
+  ended_with_zero "warning $answer"
+  expect_bytes "$work/version24" "$dir/zok.zok" "warning $answer"
+done
+
+# --- 192 dpi: the layout doubled, and the same pictures ---
+set_wine_dpi 192
+start_inspector
+dir=$(prepare dpi192 "$sample")
+start_setup "$dir"
+main=$(window "$MAIN_TITLE")
+expect_main "192 dpi" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
+expect_client_size 852 606
+expect_line "192 dpi" "$controls" class=Button "text=Save and Quit" rect=80,548,280,50
+shot page_sensors_192dpi "$main"
+for page in Sounds Colors About; do
+  keys "$main" ctrl+Tab
+  expect_main "192 dpi" class=SysTabControl32 "page=$page"
+  shot "page_${page,,}_192dpi" "$main"
+done
+keys "$main" ctrl+Tab
+keys "$main" ctrl+a
+type_text "$main" x
+keys "$main" Tab
+read_box setup >/dev/null
+shot box_plain_192dpi "$(window setup)"
+keys "$(window setup)" Return
+poll 50 no_window setup || fail "192 dpi: the plain box did not close"
+type_text "$main" 2
+click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
+ended_with_zero "192 dpi: Dont' Save and Quit"
+
+dir=$(prepare dpi192_warning "$work/version24")
+start_setup "$dir"
+box=$(read_box Warning)
+shot box_warning_192dpi "$(window Warning)"
+click_box_button "$box" "&No"
+poll 100 start_failure_shown || fail "192 dpi: no start-up failure box"
+shot box_error_192dpi "$(window Error)"
+keys "$(window Error)" Return
+ended_with_zero "192 dpi: warning answered No"
+stop_wine
+
+echo "end-to-end under Wine: all scenarios passed; screenshots in $shots"

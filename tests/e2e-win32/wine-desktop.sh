@@ -1,0 +1,133 @@
+# Sourced by the scripts that run Windows programs under Wine in an X server of their own, after
+# scripts/x-session.sh (and x-driver.sh for the clicks): a Wine prefix of the script's own, a wine
+# server kept running while its programs run, and the inspector that reads their windows from outside.
+#
+# The sourcing script defines fail(), and sets `inspector` to the inspector's executable if it
+# reads windows.
+
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompt, and no menu entries or file associations written.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# use_wine_prefix TEMPLATE: a fresh prefix in the scratch folder, copied from the prefix the test
+# run made once. The program files are hard links (nothing here writes to them); the registry
+# files are copies, since the settings made here must not reach the template.
+use_wine_prefix() {
+  local template=$1
+  [ -f "$template/system.reg" ] || fail "no Wine prefix at $template"
+  export WINEPREFIX=$work/prefix
+  mkdir -p "$WINEPREFIX"
+  cp -al "$template/." "$WINEPREFIX" 2>/dev/null || cp -a "$template/." "$WINEPREFIX"
+  local registry
+  for registry in system.reg user.reg userdef.reg; do
+    cp --remove-destination "$template/$registry" "$WINEPREFIX/$registry"
+  done
+}
+
+# The wine server for the programs to come, kept running until stop_wine.
+start_wine() {
+  wineserver -p </dev/null >/dev/null 2>&1
+  trap 'stop_wine; stop_all' EXIT
+  # Wine's own services start with the first program; they keep the output they inherit, so they
+  # get a file, and the first program under test does not wait for them.
+  wine cmd /c exit </dev/null >>"$work/wine.log" 2>&1 || fail "wine does not run: $(tail -n 5 "$work/wine.log")"
+}
+
+# set_wine_dpi DPI: the screen's dots per inch for the programs started from now on.
+set_wine_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >>"$work/wine.log" 2>&1 || fail "could not set the dpi: $(tail -n 5 "$work/wine.log")"
+}
+
+stop_wine() {
+  stop_inspector
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
+# The inspector, kept running in the wine server, since starting a program under Wine costs most of
+# a second. It talks through two named pipes held open on plain descriptors, which every subshell
+# inherits. Start it again after a change of dpi: a Wine program reads the dpi when it starts.
+start_inspector() {
+  stop_inspector
+  rm -f "$work/inspector.in" "$work/inspector.out"
+  mkfifo "$work/inspector.in" "$work/inspector.out"
+  wine "$inspector" serve <"$work/inspector.in" >"$work/inspector.out" 2>>"$work/inspector.log" &
+  inspector_pid=$!
+  started+=("$inspector_pid")
+  exec {inspector_in}>"$work/inspector.in" {inspector_out}<"$work/inspector.out"
+}
+
+# Ends the inspector. Closing its input is not enough: the programs started since hold the pipe too.
+stop_inspector() {
+  [ -n "${inspector_pid:-}" ] || return 0
+  exec {inspector_in}>&- {inspector_out}<&-
+  kill "$inspector_pid" 2>/dev/null || true
+  wait "$inspector_pid" 2>/dev/null || true
+  inspector_pid=""
+}
+
+# The inspector's lines for one command on standard output, and its exit code; see
+# inspector/Inspector.cpp for the commands.
+inspect() {
+  local line answer="" status=1 IFS=$'\t' # the arguments go out separated by tabs
+  printf '%s\n' "$*" >&"$inspector_in"
+  # The whole answer is read before any of it is passed on, so that a reader that stops early
+  # leaves nothing behind for the next command.
+  while IFS= read -r -t 60 line <&"$inspector_out"; do
+    if [[ $line == end$'\t'status=* ]]; then
+      status=${line#*status=}
+      break
+    fi
+    answer+=$line$'\n'
+  done
+  printf '%s' "$answer"
+  return "$status"
+}
+
+# The lines on standard input that hold every KEY=VALUE field given.
+matching() {
+  awk -F'\t' 'BEGIN { for (i = 1; i < ARGC; i++) { want[ARGV[i]] = 1; n++ } ARGC = 1 }
+              { found = 0; for (i = 2; i <= NF; i++) if ($i in want) found++; if (found == n) print }' "$@"
+}
+
+# The value of field KEY in the first line on standard input.
+field() {
+  awk -F'\t' -v key="$1=" '{ for (i = 2; i <= NF; i++) if (index($i, key) == 1) { print substr($i, length(key) + 1); exit } }'
+}
+
+# expect_line WHAT LINES KEY=VALUE...: fails unless one of the lines holds all the fields.
+expect_line() {
+  local what=$1 lines=$2
+  shift 2
+  [ -n "$(matching "$@" <<<"$lines")" ] || fail "$what: no line with $*; the inspector saw:
+$lines"
+}
+
+# A real click (button down, then up) at the centre of the first line that holds every field given,
+# from the inspector lines in $1.
+click_at() {
+  local lines=$1
+  shift
+  local line centre
+  line=$(matching "$@" <<<"$lines" | head -n1)
+  [ -n "$line" ] || fail "nothing to click with $*; the inspector saw:
+$lines"
+  centre=$(field centre <<<"$line")
+  click_at_point "${centre%,*}" "${centre#*,}"
+}
+
+# A real click on the button captioned $2 of the message box line $1.
+click_box_button() {
+  local box=$1 caption=$2
+  local buttons centres i
+  IFS='|' read -r -a buttons <<<"$(field buttons <<<"$box")"
+  IFS='|' read -r -a centres <<<"$(field centres <<<"$box")"
+  for i in "${!buttons[@]}"; do
+    if [ "${buttons[$i]}" = "$caption" ]; then
+      click_at_point "${centres[$i]%,*}" "${centres[$i]#*,}"
+      return
+    fi
+  done
+  fail "no button \"$caption\" on the box: $box"
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeDocumentOpener.h"
+#include "FakeSystemInfo.h"
+#include "MemoryFileAccess.h"
+#include "RealInput.h"
+#include "settings/SettingsRecord.h"
+#include "settings/SettingsStorage.h"
+#include "setup1/TPagesDlg.h"
+#include "win32/FormWindow.h"
+#include "win32/Win32Host.h"
+
+namespace win32_test {
+
+// The settings dialog on its real window, shown and activated, with real message boxes and common
+// dialogs. Input goes in as real key presses and mouse clicks through the system's input queue, and
+// the program's message loop takes the messages.
+class DialogWindowFixture : public ::testing::Test {
+ public:
+  void Press(WORD key, unsigned modifiers = kNoModifier);
+  void Type(const std::wstring& text);
+  void Click(const char* name);
+  void ClickTab(int index);
+  // Runs the program's message loop until the input sent so far has been handled.
+  void Settle();
+
+ protected:
+  // The record the settings file holds: sensible values, except a CPU limit far longer than the
+  // three characters its edit lets the user type, and logging off.
+  static settings::SettingsRecord StoredRecord();
+
+  void SetUp() override;
+  void TearDown() override;
+
+  const settings::SettingsRecord& Record() const { return storage_->Record(); }
+
+  // The machine and what the settings file holds after the record; a test may change both before
+  // SetUp.
+  test_support::FakeSystemInfo system_;
+  std::vector<std::uint8_t> afterRecord_;
+
+  toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
+  HWND Window(const char* name) const { return view_->WindowOf(Control(name)); }
+  std::wstring WindowText(const char* name) const;
+  // The selected part of an edit's text.
+  std::wstring SelectedText(const char* name) const;
+  bool Checked(const char* name) const;
+  int CurrentPage() const;
+  const toolkit::Control* ModelFocus() const { return dialog_->Focused(); }
+  // The control whose window has the keyboard focus, or null.
+  const toolkit::Control* WindowFocus() const;
+
+  test_support::MemoryFileAccess file_;
+  test_support::FakeDocumentOpener documents_;
+  std::unique_ptr<win32::Win32Host> host_;
+  std::unique_ptr<setup1::TPagesDlg> dialog_;
+  std::unique_ptr<win32::FormWindow> view_;
+
+ private:
+  std::unique_ptr<settings::SettingsStorage> storage_;
+};
+
+}  // namespace win32_test

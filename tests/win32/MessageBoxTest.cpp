@@ -1,0 +1,106 @@
+// The program's message boxes as real Windows message boxes: how each way of closing them is
+// reported, and what they show.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "ModalAnswers.h"
+#include "win32/Win32Host.h"
+
+namespace win32_test {
+namespace {
+
+using platform::BoxKind;
+using platform::BoxResult;
+
+struct ClosingCase {
+  const char* name;
+  BoxKind kind;
+  BoxAnswer answer;
+  BoxResult expected;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BoxClosingTest : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(BoxClosingTest, ReportsHowTheBoxWasClosed) {
+  win32::Win32Host host("setup");
+  ModalAnswers answers({AnswerBox(GetParam().answer)});
+  EXPECT_EQ(host.ShowMessage(GetParam().kind, "Would you like to continue?"), GetParam().expected);
+  EXPECT_TRUE(answers.AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32Host, BoxClosingTest,
+    ::testing::Values(ClosingCase{"WarningYes", BoxKind::Warning, ClickOn(L"&Yes"), BoxResult::Yes},
+                      ClosingCase{"WarningNo", BoxKind::Warning, ClickOn(L"&No"), BoxResult::No},
+                      ClosingCase{"WarningEnterIsYes", BoxKind::Warning, PressKey(VK_RETURN), BoxResult::Yes},
+                      ClosingCase{"WarningEscapeIsNo", BoxKind::Warning, PressKey(VK_ESCAPE), BoxResult::No},
+                      ClosingCase{"WarningLetterN", BoxKind::Warning, PressKey('N'), BoxResult::No},
+                      // Closing the window is not the No button, although No is the Escape button.
+                      ClosingCase{"WarningCloseBox", BoxKind::Warning, CloseCommand(), BoxResult::Closed},
+                      ClosingCase{"WarningAltF4", BoxKind::Warning, AltF4(), BoxResult::Closed},
+                      ClosingCase{"ErrorOk", BoxKind::Error, ClickOn(L"OK"), BoxResult::Ok},
+                      ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(VK_ESCAPE), BoxResult::Ok},
+                      ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseCommand(), BoxResult::Closed},
+                      ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(VK_RETURN), BoxResult::Ok}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LookCase {
+  const char* name;
+  BoxKind kind;
+  const wchar_t* title;
+  LPCWSTR icon;  // a system icon, or null for none
+  std::vector<std::wstring> buttons;
+  const wchar_t* defaultButton;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BoxLookTest : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(BoxLookTest, ShowsCaptionIconAndButtonsCentredOnTheScreen) {
+  const LookCase& look = GetParam();
+  win32::Win32Host host("setup");
+  BoxSeen seen;
+  ModalAnswers answers({AnswerBox(PressKey(VK_RETURN), &seen)});
+  host.ShowMessage(look.kind, "First line\r\rAfter an empty line");
+
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.title, look.title);
+  EXPECT_EQ(seen.icon, look.icon != nullptr ? LoadIconW(nullptr, look.icon) : nullptr);
+  EXPECT_EQ(seen.buttons, look.buttons);
+  EXPECT_EQ(seen.defaultButton, look.defaultButton);
+  EXPECT_EQ(seen.text, L"First line\r\rAfter an empty line");
+  RECT screen;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  EXPECT_LE(std::abs((seen.frame.left + seen.frame.right) - (screen.left + screen.right)), 4);
+  EXPECT_LE(std::abs((seen.frame.top + seen.frame.bottom) - (screen.top + screen.bottom)), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32Host, BoxLookTest,
+    ::testing::Values(
+        LookCase{"Error", BoxKind::Error, L"Error", IDI_ERROR, {L"OK"}, L"OK"},
+        LookCase{"Warning", BoxKind::Warning, L"Warning", IDI_WARNING, {L"&Yes", L"&No"}, L"&Yes"},
+        LookCase{"PlainHasTheApplicationTitle", BoxKind::Plain, L"setup", nullptr, {L"OK"}, L"OK"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Win32Host, WrapsALongTextWithinHalfTheScreen) {
+  win32::Win32Host host("setup");
+  BoxSeen seen;
+  ModalAnswers answers({AnswerBox(ClickOn(L"OK"), &seen)});
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "Please check if the zok.zok file is accessible. ";
+  host.ShowMessage(BoxKind::Error, text);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_LE(seen.frame.right - seen.frame.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+}
+
+}  // namespace
+}  // namespace win32_test
