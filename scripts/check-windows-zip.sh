@@ -3,15 +3,15 @@
 # (their file times, the time zone and the umask changed in between) it gives the same bytes, and
 # so does a second build of both programs from the same sources in build trees of its own.
 #
-# Uses the Windows build trees $WIN32_BUILD_DIR and $WIN64_BUILD_DIR (defaults build-win32 and
-# build-win64), which must hold a built setup.exe. Leaves the archive where package-windows.sh puts
+# Uses the Windows build trees $WIN32_BUILD_DIR and $WIN64_BUILD_DIR (defaults build/win32 and
+# build/win64), which must hold a built setup.exe. Leaves the archive where package-windows.sh puts
 # it by default, and works in $BUILD_DIR/windows-zip-check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${BUILD_DIR:-build}
-win32=${WIN32_BUILD_DIR:-build-win32}
-win64=${WIN64_BUILD_DIR:-build-win64}
+win32=${WIN32_BUILD_DIR:-build/win32}
+win64=${WIN64_BUILD_DIR:-build/win64}
 
 fail() {
   echo "check-windows-zip: FAIL: $*" >&2

@@ -6,15 +6,15 @@
 # Usage: bash scripts/package-windows.sh [ZIP]
 #   ZIP defaults to $BUILD_DIR/zok-setup_<version>_windows.zip (BUILD_DIR defaults to build).
 #   The programs are taken from $WIN32_BUILD_DIR/setup.exe and $WIN64_BUILD_DIR/setup.exe
-#   (defaults build-win32 and build-win64).
+#   (defaults build/win32 and build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "package-windows: no version in CMakeLists.txt" >&2; exit 1; }
 zip=$(realpath -m "${1:-${BUILD_DIR:-build}/zok-setup_${version}_windows.zip}")
-program32=${WIN32_BUILD_DIR:-build-win32}/setup.exe
-program64=${WIN64_BUILD_DIR:-build-win64}/setup.exe
+program32=${WIN32_BUILD_DIR:-build/win32}/setup.exe
+program64=${WIN64_BUILD_DIR:-build/win64}/setup.exe
 for program in "$program32" "$program64"; do
   [ -f "$program" ] || { echo "package-windows: no $program; build the Windows program first" >&2; exit 1; }
 done
