@@ -60,6 +60,33 @@ void DialogWindowFixture::Settle() {
   ProcessPendingMessages([this](const MSG& message) { win32::HandleMessage(*view_, message); });
 }
 
+namespace {
+
+// The fixture and the tick of the message loop being run; one at a time.
+DialogWindowFixture* looping = nullptr;
+void (*loopTick)(DialogWindowFixture&) = nullptr;
+
+void CALLBACK TickInLoop(HWND, UINT, UINT_PTR, DWORD) {
+  loopTick(*looping);
+}
+
+void CALLBACK EndLoop(HWND, UINT, UINT_PTR, DWORD) {
+  PostQuitMessage(1);
+}
+
+}  // namespace
+
+void DialogWindowFixture::RunMessageLoopUntilItEnds(UINT period, void (*tick)(DialogWindowFixture&),
+                                                    UINT limit) {
+  looping = this;
+  loopTick = tick;
+  const UINT_PTR ticks = SetTimer(nullptr, 0, period, &TickInLoop);
+  const UINT_PTR end = SetTimer(nullptr, 0, limit, &EndLoop);
+  win32::RunMessageLoop(*view_);
+  KillTimer(nullptr, ticks);
+  KillTimer(nullptr, end);
+}
+
 void DialogWindowFixture::Press(WORD key, unsigned modifiers) {
   Stroke(key, modifiers);
   Settle();

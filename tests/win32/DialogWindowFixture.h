@@ -30,6 +30,9 @@ class DialogWindowFixture : public ::testing::Test {
   void ClickTab(int index);
   // Runs the program's message loop until the input sent so far has been handled.
   void Settle();
+  // Runs the program's own message loop until it ends, calling `tick` every `period` milliseconds
+  // inside it; after `limit` milliseconds the test ends it itself, rather than hang.
+  void RunMessageLoopUntilItEnds(UINT period, void (*tick)(DialogWindowFixture&), UINT limit);
 
  protected:
   // The record the settings file holds: sensible values, except a CPU limit far longer than the

@@ -5,7 +5,6 @@
 
 #include "DialogWindowFixture.h"
 #include "ModalAnswers.h"
-#include "win32/MessageLoop.h"
 
 namespace win32_test {
 namespace {
@@ -62,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"ClickOnAnotherTab", [](DialogWindowFixture& f) { f.ClickTab(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class FocusTest : public DialogWindowFixture {};
+class FocusTest : public DialogWindowFixture {
+ protected:
+  static void ClickDontSaveAndQuit(DialogWindowFixture& fixture) {
+    ClickAt(CentreOf(static_cast<FocusTest&>(fixture).Window("BitBtn1")));
+  }
+};
 
 TEST_F(FocusTest, TheFirstActivationPutsTheFocusInTheFirstEditWithItsTextSelected) {
   EXPECT_EQ(WindowFocus(), &Control("MemUpdEdit"));
@@ -115,17 +119,7 @@ TEST_F(FocusTest, TheWindowRefusesToClose) {
 
 // The window refuses every close, so the end must come from the button through the message loop.
 TEST_F(FocusTest, DontSaveAndQuitEndsTheRunningMessageLoop) {
-  static HWND button = nullptr;
-  button = Window("BitBtn1");
-  const UINT_PTR click = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    ClickAt(CentreOf(button));
-  });
-  // Rather fail than hang: a quit message of the test's own after five seconds.
-  const UINT_PTR limit = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
-  win32::RunMessageLoop(*view_);
-  KillTimer(nullptr, click);
-  KillTimer(nullptr, limit);
+  RunMessageLoopUntilItEnds(1000, &ClickDontSaveAndQuit, 5000);
   EXPECT_TRUE(host_->EventLoopEndRequested());
   EXPECT_EQ(file_.writes, 0);
 }

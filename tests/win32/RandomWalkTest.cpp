@@ -20,7 +20,6 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "platform/win32/AnsiText.h"
-#include "win32/MessageLoop.h"
 
 namespace win32_test {
 namespace {
@@ -397,29 +396,23 @@ class RandomWalkTest : public DialogWindowFixture {
   // "Save and Quit" clicked in the program's running message loop, until the field being left lets
   // the focus go: the text it refused is retyped, as a user would before quitting.
   void SaveAndQuit() {
-    static RandomWalkTest* walk = nullptr;
-    walk = this;
-    const auto clickSave = [](HWND, UINT, UINT_PTR, DWORD) {
-      // Only while no box is open: the box's answers come first.
-      if (walk->host_->EventLoopEndRequested() || GetActiveWindow() != walk->view_->Handle()) return;
-      const toolkit::Control* focused = walk->dialog_->Focused();
-      if (focused != nullptr && focused->GetKind() == Kind::Edit && ++walk->saveAttempts_ > 1) {
-        Stroke(VK_HOME);
-        Stroke(VK_END, kShift);
-        TypeKeys(L"1");
-      }
-      ClickAt(CentreOf(walk->Window("SaveBtn")));
-    };
     std::string log;
     ModalAnswers answers(RandomAnswers(log));
-    const UINT_PTR clicks = SetTimer(nullptr, 0, 300, clickSave);
-    // Rather fail than hang: a quit message of the test's own after twenty seconds.
-    const UINT_PTR limit =
-        SetTimer(nullptr, 0, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
-    win32::RunMessageLoop(*view_);
-    KillTimer(nullptr, clicks);
-    KillTimer(nullptr, limit);
+    RunMessageLoopUntilItEnds(300, &ClickSave, 20000);
     EXPECT_TRUE(host_->EventLoopEndRequested()) << log;
+  }
+
+  static void ClickSave(DialogWindowFixture& fixture) {
+    auto& walk = static_cast<RandomWalkTest&>(fixture);
+    // Only while no box is open: the box's answers come first.
+    if (walk.host_->EventLoopEndRequested() || GetActiveWindow() != walk.view_->Handle()) return;
+    const toolkit::Control* focused = walk.dialog_->Focused();
+    if (focused != nullptr && focused->GetKind() == Kind::Edit && ++walk.saveAttempts_ > 1) {
+      Stroke(VK_HOME);
+      Stroke(VK_END, kShift);
+      TypeKeys(L"1");
+    }
+    ClickAt(CentreOf(walk.Window("SaveBtn")));
   }
 
   TempFolder folder_;
