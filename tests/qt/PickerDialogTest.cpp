@@ -225,7 +225,7 @@ TEST(ToolkitState, TheDialogsNeitherReadNorWriteQtsSettings) {
     view = picker.viewMode();
     picker.reject();
   })});
-  EXPECT_FALSE(host.RunOpenDialog(open));
+  EXPECT_EQ(host.RunOpenDialog(open), toolkit::OpenResult::Cancelled);
   EXPECT_EQ(folder, QDir::currentPath());
   EXPECT_FALSE(history.contains(elsewhere.path()));
   EXPECT_FALSE(sidebar.contains(QUrl::fromLocalFile(elsewhere.path())));
