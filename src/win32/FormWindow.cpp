@@ -24,6 +24,9 @@ constexpr wchar_t kContainerClass[] = L"ZokSetupContainer";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
 
+// Between a bitmap button's glyph and its caption, at 96 dpi.
+constexpr int kGlyphSpacing = 4;
+
 bool IsEdit(const Control* control) {
   return control != nullptr && control->GetKind() == Kind::Edit;
 }
@@ -338,26 +341,21 @@ void FormWindow::PlaceControl(const Control& control) {
 
 void FormWindow::ShowPictures(const Control& control) {
   const toolkit::ControlSpec& description = control.Description();
-  PixelImage image;
-  UINT message = 0;
-  WPARAM kind = 0;
+  HICON icon = nullptr;
   if (control.GetKind() == Kind::Picture) {
-    image = Picture(description.picture);
-    message = STM_SETICON;
+    const PixelImage picture = Picture(description.picture);
+    icon = CreateIconOf(picture, Scaled(picture.width, dpi_), Scaled(picture.height, dpi_));
+    if (icon != nullptr) SendMessageW(WindowOf(control), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
   } else if (control.GetKind() == Kind::BitButton) {
-    image = ButtonGlyph(description.picture, EnabledWithItsParents(control));
-    message = BM_SETIMAGE;
-    kind = IMAGE_ICON;
+    // The button draws its caption right after the glyph, so the glyph brings the space between them.
+    const PixelImage glyph = ButtonGlyph(description.picture, EnabledWithItsParents(control));
+    const PixelImage spaced = WithEmptyColumns(
+        Resized(glyph, Scaled(glyph.width, dpi_), Scaled(glyph.height, dpi_)), Scaled(kGlyphSpacing, dpi_));
+    icon = CreateIconOf(spaced, spaced.width, spaced.height);
+    if (icon != nullptr)
+      SendMessageW(WindowOf(control), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
   }
-  const HICON icon = CreateIconOf(image, Scaled(image.width, dpi_), Scaled(image.height, dpi_));
   if (icon == nullptr) return;
-  const LPARAM handle = reinterpret_cast<LPARAM>(icon);
-  // A static takes the icon as the first parameter, a button as the second.
-  if (message == STM_SETICON) {
-    SendMessageW(WindowOf(control), message, static_cast<WPARAM>(handle), 0);
-  } else {
-    SendMessageW(WindowOf(control), message, kind, handle);
-  }
   HICON& shown = icons_[&control];
   if (shown != nullptr) DestroyIcon(shown);
   shown = icon;
