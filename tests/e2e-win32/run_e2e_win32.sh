@@ -143,7 +143,7 @@ cp "$sample" "$work/expected"
 patch "$work/expected" 8 45 # the memory sensor's refresh interval
 expect_bytes "$work/expected" "$dir/zok.zok" "Save and Quit"
 
-# Every close refused; an entry refused in a plain box; quit without saving.
+# Every close refused; entries refused in a plain box; the pickers cancelled; quit without saving.
 dir=$(prepare refused "$sample")
 start_setup "$dir"
 main=$(window "$MAIN_TITLE")
@@ -180,6 +180,22 @@ keys "$(window setup)" alt+F4
 poll 50 no_window setup || fail "the plain box did not close with Alt+F4"
 expect_main "after Alt+F4 on the plain box" class=Edit "label=CPU usage sensor refresh interval :" text=abc focused=1
 type_text "$main" 5
+# Both pickers open in the built program, which loads the common dialogs on their first use, and
+# cancelled they change nothing.
+keys "$main" ctrl+Tab
+expect_main "Sounds page" class=SysTabControl32 page=Sounds
+click_at "$controls" class=Button "text=Change File" visible=1
+picker=$(window 'ZOK wav file selection')
+shot picker_file "$picker"
+keys "$picker" Escape
+poll 50 no_window 'ZOK wav file selection' || fail "the file picker did not close on Escape"
+keys "$main" ctrl+Tab
+expect_main "Colors page" class=SysTabControl32 page=Colors
+click_at "$controls" class=Button text=Change visible=1
+picker=$(window Color)
+shot picker_colour "$picker"
+keys "$picker" Escape
+poll 50 no_window Color || fail "the colour picker did not close on Escape"
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
 ended_with_zero "Dont' Save and Quit"
 expect_bytes "$sample" "$dir/zok.zok" "Dont' Save and Quit"
