@@ -2,6 +2,8 @@
 # Fails unless every DLL in the executable's import table is one that ships with Windows, so that
 # the program runs as one file with nothing beside it.
 
+cmake_minimum_required(VERSION 3.25)
+
 set(windows_dlls
   advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll
   shcore.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll)

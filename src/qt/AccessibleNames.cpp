@@ -3,33 +3,15 @@
 #include <string_view>
 
 #include "qt/ColorValue.h"
+#include "toolkit/FormRows.h"
 
 namespace qt {
 namespace {
 
 using toolkit::Control;
 using toolkit::Kind;
-
-// Labels size themselves to their caption, so a label is on a control's row when its top edge
-// lies within the control's height.
-bool OnRowOf(const Control& other, const Control& control) {
-  const int top = other.Description().bounds.top;
-  const toolkit::Bounds& row = control.Description().bounds;
-  return top >= row.top && top < row.top + row.height;
-}
-
-// The nearest label to the left on the control's row.
-const Control* RowLabel(const Control& control) {
-  if (control.Parent() == nullptr) return nullptr;
-  const Control* nearest = nullptr;
-  for (const Control* sibling : control.Parent()->Children()) {
-    if (sibling->GetKind() != Kind::Label || !OnRowOf(*sibling, control)) continue;
-    const int left = sibling->Description().bounds.left;
-    if (left >= control.Description().bounds.left) continue;
-    if (nearest == nullptr || left > nearest->Description().bounds.left) nearest = sibling;
-  }
-  return nearest;
-}
+using toolkit::OnRowOf;
+using toolkit::RowLabel;
 
 bool OnColorRow(const Control& control) {
   if (control.Parent() == nullptr) return false;

@@ -3,6 +3,33 @@
 #include "platform/win32/AnsiText.h"
 
 namespace win32 {
+namespace {
+
+// "MS Sans Serif" is a bitmap face with a few sizes for 96 dpi; at a resolution where it lacks the
+// size asked for, Windows' scalable face of the same design takes its place.
+constexpr wchar_t kBitmapSans[] = L"MS Sans Serif";
+constexpr wchar_t kScalableSans[] = L"Microsoft Sans Serif";
+
+// A face given at less than this share of the character height asked for has no such size.
+constexpr int kSmallestSharePercent = 80;
+
+HFONT MakeFont(LOGFONTW description, const wchar_t* face) {
+  lstrcpynW(description.lfFaceName, face, LF_FACESIZE);
+  return CreateFontIndirectW(&description);
+}
+
+// The height of the characters the font draws, without the room above them for accents.
+int CharacterHeight(HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+}  // namespace
 
 DialogFonts::~DialogFonts() {
   Clear();
@@ -33,8 +60,12 @@ HFONT DialogFonts::Font(const toolkit::FontSpec& font) {
   description.lfQuality = DEFAULT_QUALITY;
   description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   const std::wstring family = platform::WideFromAnsi(font.family);
-  lstrcpynW(description.lfFaceName, family.c_str(), LF_FACESIZE);
-  HFONT made = CreateFontIndirectW(&description);
+  HFONT made = MakeFont(description, family.c_str());
+  if (made != nullptr && family == kBitmapSans &&
+      CharacterHeight(made) * 100 < -description.lfHeight * kSmallestSharePercent) {
+    DeleteObject(made);
+    made = MakeFont(description, kScalableSans);
+  }
   if (made == nullptr) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   fonts_[key] = made;
   return made;

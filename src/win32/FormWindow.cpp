@@ -1,11 +1,15 @@
+// Building the window: a standard control for every control of the model, laid out for the
+// monitor's resolution, and the window procedures.
+
 #include "win32/FormWindow.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/win32/AnsiText.h"
+#include "toolkit/FormRows.h"
+#include "win32/ControlState.h"
 #include "win32/DpiScaling.h"
 #include "win32/Pictures.h"
 
@@ -14,7 +18,6 @@ namespace {
 
 using toolkit::Change;
 using toolkit::Control;
-using toolkit::Key;
 using toolkit::Kind;
 
 constexpr wchar_t kFormClass[] = L"ZokSetupForm";
@@ -24,38 +27,15 @@ constexpr wchar_t kContainerClass[] = L"ZokSetupContainer";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
 
-bool IsEdit(const Control* control) {
-  return control != nullptr && control->GetKind() == Kind::Edit;
-}
+const std::vector<Control*> kNoControls;
+
+// Between a bitmap button's glyph and its caption, at 96 dpi.
+constexpr int kGlyphSpacing = 4;
 
 // Panels and tab sheets are windows of their own that hold their children; a group box and the
 // notebook are drawn by standard controls beneath their children, which lie in the same container.
 bool IsContainer(Kind kind) {
   return kind == Kind::Panel || kind == Kind::TabSheet;
-}
-
-bool EnabledWithItsParents(const Control& control) {
-  for (const Control* c = &control; c != nullptr; c = c->Parent()) {
-    if (!c->Enabled()) return false;
-  }
-  return true;
-}
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(std::max(GetWindowTextLengthW(window), 0)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      std::max(GetWindowTextW(window, text.data(), static_cast<int>(text.size())), 0)));
-  return text;
-}
-
-// Buttons, check boxes and group boxes would turn an ampersand into an underlined access key.
-std::wstring Caption(const std::string& text) {
-  std::wstring caption;
-  for (wchar_t c : platform::WideFromAnsi(text)) {
-    caption += c;
-    if (c == L'&') caption += L'&';
-  }
-  return caption;
 }
 
 struct NativeKind {
@@ -93,22 +73,6 @@ NativeKind NativeKindOf(Kind kind) {
       return {L"STATIC", child | SS_ICON | SS_REALSIZECONTROL};
   }
   return {L"STATIC", child};
-}
-
-// The label on the row of an edit, to the left of it: screen readers name an edit by the static text
-// that comes just before it in the z-order.
-const Control* RowLabel(const Control& edit) {
-  if (edit.Parent() == nullptr) return nullptr;
-  const toolkit::Bounds& row = edit.Description().bounds;
-  const Control* nearest = nullptr;
-  for (const Control* sibling : edit.Parent()->Children()) {
-    const toolkit::Bounds& at = sibling->Description().bounds;
-    if (sibling->GetKind() != Kind::Label || at.top < row.top || at.top >= row.top + row.height ||
-        at.left >= row.left)
-      continue;
-    if (nearest == nullptr || at.left > nearest->Description().bounds.left) nearest = sibling;
-  }
-  return nearest;
 }
 
 }  // namespace
@@ -205,8 +169,6 @@ Control* FormWindow::ControlAt(HWND window) const {
   return nullptr;
 }
 
-// --- building ---
-
 HWND FormWindow::ContainerWindowOf(const Control& control) const {
   for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
     if (IsContainer(c->GetKind())) return WindowOf(*c);
@@ -252,8 +214,9 @@ void FormWindow::ArrangeZOrder() {
       SetWindowPos(WindowOf(*control), HWND_BOTTOM, 0, 0, 0, 0, keep);
   }
   for (const auto& control : form_.Controls()) {
+    // Screen readers name an edit by the static text that comes just before it in the z-order.
     if (!IsEdit(control.get())) continue;
-    if (const Control* label = RowLabel(*control))
+    if (const Control* label = toolkit::RowLabel(*control))
       SetWindowPos(WindowOf(*control), WindowOf(*label), 0, 0, 0, 0, keep);
   }
 }
@@ -316,14 +279,10 @@ void FormWindow::PlaceControl(const Control& control) {
     height = metrics.tmHeight;
     // A label is drawn beneath the controls to its right, as if painted on its container: a caption
     // too long for its row ends where the next control begins, and leaves that control's frame whole.
-    for (const Control* sibling :
-         control.Parent() != nullptr ? control.Parent()->Children() : std::vector<Control*>{}) {
-      const toolkit::Bounds& other = sibling->Description().bounds;
-      if (sibling == &control || sibling->GetKind() == Kind::Label || other.left <= bounds.left ||
-          other.top >= bounds.top + metrics.tmHeight * kDesignDpi / dpi_ ||
-          other.top + other.height <= bounds.top)
-        continue;
-      width = std::min(width, Scaled(originX + other.left, dpi_) - left);
+    for (const Control* sibling : control.Parent() != nullptr ? control.Parent()->Children() : kNoControls) {
+      const int otherLeft = sibling->Description().bounds.left;
+      if (sibling->GetKind() != Kind::Label && otherLeft > bounds.left && toolkit::OnRowOf(control, *sibling))
+        width = std::min(width, Scaled(originX + otherLeft, dpi_) - left);
     }
   } else if (control.GetKind() == Kind::Picture) {
     // Sized to its picture.
@@ -338,321 +297,25 @@ void FormWindow::PlaceControl(const Control& control) {
 
 void FormWindow::ShowPictures(const Control& control) {
   const toolkit::ControlSpec& description = control.Description();
-  PixelImage image;
-  UINT message = 0;
-  WPARAM kind = 0;
+  HICON icon = nullptr;
   if (control.GetKind() == Kind::Picture) {
-    image = Picture(description.picture);
-    message = STM_SETICON;
+    const PixelImage picture = Picture(description.picture);
+    icon = CreateIconOf(picture, Scaled(picture.width, dpi_), Scaled(picture.height, dpi_));
+    if (icon != nullptr) SendMessageW(WindowOf(control), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
   } else if (control.GetKind() == Kind::BitButton) {
-    image = ButtonGlyph(description.picture, EnabledWithItsParents(control));
-    message = BM_SETIMAGE;
-    kind = IMAGE_ICON;
+    // The button draws its caption right after the glyph, so the glyph brings the space between them.
+    const PixelImage glyph = ButtonGlyph(description.picture, EnabledWithItsParents(control));
+    const PixelImage spaced = WithEmptyColumns(
+        Resized(glyph, Scaled(glyph.width, dpi_), Scaled(glyph.height, dpi_)), Scaled(kGlyphSpacing, dpi_));
+    icon = CreateIconOf(spaced, spaced.width, spaced.height);
+    if (icon != nullptr)
+      SendMessageW(WindowOf(control), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
   }
-  const HICON icon = CreateIconOf(image, Scaled(image.width, dpi_), Scaled(image.height, dpi_));
   if (icon == nullptr) return;
-  const LPARAM handle = reinterpret_cast<LPARAM>(icon);
-  // A static takes the icon as the first parameter, a button as the second.
-  if (message == STM_SETICON) {
-    SendMessageW(WindowOf(control), message, static_cast<WPARAM>(handle), 0);
-  } else {
-    SendMessageW(WindowOf(control), message, kind, handle);
-  }
   HICON& shown = icons_[&control];
   if (shown != nullptr) DestroyIcon(shown);
   shown = icon;
 }
-
-// --- mirroring the model ---
-
-void FormWindow::Mirror(const Control& control, Change change) {
-  switch (change) {
-    case Change::Text:
-      ShowText(control);
-      break;
-    case Change::Enabled:
-      ShowEnabled(control);
-      break;
-    case Change::Checked:
-      ShowChecked(control);
-      break;
-    case Change::Color:
-      InvalidateRect(WindowOf(control), nullptr, FALSE);
-      break;
-    case Change::Armed:
-      ShowArmed(control);
-      break;
-    case Change::ActivePage:
-      ShowActivePage(control);
-      break;
-    case Change::Focus:
-      ++focusNotices_;
-      ShowFocus();
-      break;
-  }
-}
-
-void FormWindow::ShowText(const Control& control) {
-  const HWND window = WindowOf(control);
-  switch (control.GetKind()) {
-    case Kind::Edit: {
-      const std::wstring text = platform::WideFromAnsi(control.Text());
-      if (WindowText(window) == text) return;  // the user's own edit coming back: keep caret and selection
-      settingText_ = true;
-      SetWindowTextW(window, text.c_str());
-      settingText_ = false;
-      break;
-    }
-    case Kind::Label:
-      SetWindowTextW(window, platform::WideFromAnsi(control.Text()).c_str());
-      PlaceControl(control);
-      break;
-    case Kind::CheckBox:
-    case Kind::RadioButton:
-    case Kind::BitButton:
-    case Kind::GroupBox:
-      SetWindowTextW(window, Caption(control.Text()).c_str());
-      break;
-    case Kind::TabSheet: {
-      const Control& notebook = *control.Parent();
-      const auto& pages = notebook.Children();
-      const auto index = std::find(pages.begin(), pages.end(), &control) - pages.begin();
-      std::wstring text = platform::WideFromAnsi(control.Text());
-      TCITEMW item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text.data();
-      SendMessageW(WindowOf(notebook), TCM_SETITEMW, static_cast<WPARAM>(index),
-                   reinterpret_cast<LPARAM>(&item));
-      // The display area depends on the height of the tabs.
-      for (const Control* page : pages) PlaceControl(*page);
-      break;
-    }
-    default:
-      break;  // panels, the notebook, colour panels and pictures show no caption
-  }
-}
-
-void FormWindow::ShowEnabled(const Control& control) {
-  EnableWindow(WindowOf(control), EnabledWithItsParents(control));
-  if (control.GetKind() == Kind::BitButton) ShowPictures(control);
-  for (const Control* child : control.Children()) ShowEnabled(*child);
-}
-
-void FormWindow::ShowChecked(const Control& control) {
-  if (control.GetKind() != Kind::CheckBox && control.GetKind() != Kind::RadioButton) return;
-  SendMessageW(WindowOf(control), BM_SETCHECK, control.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void FormWindow::ShowActivePage(const Control& notebook) {
-  if (notebook.GetKind() != Kind::Notebook || notebook.Children().empty()) return;
-  const Control& active = form_.ActivePage(notebook);
-  const auto& pages = notebook.Children();
-  const auto index = std::find(pages.begin(), pages.end(), &active) - pages.begin();
-  // Setting the selection from code sends no page-change notification.
-  SendMessageW(WindowOf(notebook), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
-  ShowWindow(WindowOf(active), SW_SHOWNA);
-  for (const Control* page : pages) {
-    if (page != &active) ShowWindow(WindowOf(*page), SW_HIDE);
-  }
-}
-
-void FormWindow::ShowArmed(const Control& control) {
-  const bool armed = form_.Armed() == &control;
-  if (control.GetKind() == Kind::ColorPanel) {
-    InvalidateRect(WindowOf(control), nullptr, FALSE);
-  } else {
-    SendMessageW(WindowOf(control), BM_SETSTATE, armed ? TRUE : FALSE, 0);  // drawn pushed in
-  }
-  // The mouse was held for the press; once nothing is armed the window lets it go.
-  if (form_.Armed() == nullptr && GetCapture() == window_) ReleaseCapture();
-}
-
-void FormWindow::ShowFocus() {
-  // While a modal box owns the input, the focus is put back when the window is active again.
-  if (!IsWindowEnabled(window_) || GetActiveWindow() != window_) return;
-  const Control* focused = form_.Focused();
-  const HWND target = focused != nullptr ? WindowOf(*focused) : window_;
-  if (GetFocus() != target) SetFocus(target);
-}
-
-void FormWindow::PaintColorPanel(const DRAWITEMSTRUCT& item) {
-  const Control* panel = ControlAt(item.hwndItem);
-  if (panel == nullptr || panel->GetKind() != Kind::ColorPanel) return;
-  // Until the program sets a colour the panel has the button face's. The model keeps red in the
-  // lowest byte, as a COLORREF does; the top byte is no colour channel.
-  const COLORREF colour =
-      panel->Color() ? static_cast<COLORREF>(*panel->Color() & 0xFFFFFFu) : GetSysColor(COLOR_BTNFACE);
-  const HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(item.hDC, &item.rcItem, brush);
-  DeleteObject(brush);
-  RECT edge = item.rcItem;
-  DrawEdge(item.hDC, &edge, form_.Armed() == panel ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-}
-
-void FormWindow::EditChanged(HWND edit) {
-  if (settingText_) return;
-  Control* control = ControlAt(edit);
-  if (!IsEdit(control)) return;
-  // Only the focused edit takes the user's editing.
-  if (form_.Focused() == control && !inModelCall_) {
-    if (const std::optional<std::string> text = platform::AnsiFromWide(WindowText(edit)))
-      RunModel([this, &text] { form_.UserEditText(*text); });
-  }
-  // Whatever the model did not take, a character the code page cannot hold among it, is put back.
-  ShowText(*control);
-}
-
-// --- input ---
-
-template <typename Call>
-void FormWindow::RunModel(Call&& call, const Control* clickedEdit) {
-  struct InCall {
-    explicit InCall(bool& flag) : flag_(flag) { flag_ = true; }
-    ~InCall() { flag_ = false; }
-    bool& flag_;
-  };
-  focusNotices_ = 0;
-  {
-    const InCall guard(inModelCall_);
-    call();
-  }
-  ShowFocus();
-  const Control* focused = form_.Focused();
-  if (focusNotices_ > 0 && IsEdit(focused) && focused != clickedEdit)
-    SendMessageW(WindowOf(*focused), EM_SETSEL, 0, -1);
-}
-
-bool FormWindow::PreTranslate(const MSG& message) {
-  if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;  // boxes and dialogs
-  switch (message.message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      return RouteKey(message);
-    case WM_CHAR:
-    case WM_DEADCHAR:
-      return !InFocusedEdit(message.hwnd);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      return RoutePress(message);
-    case WM_LBUTTONUP:
-      return RouteRelease(message);
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_MBUTTONUP:
-    case WM_XBUTTONDOWN:
-    case WM_XBUTTONDBLCLK:
-    case WM_XBUTTONUP:
-      // Only the focused edit has a context menu: its Paste would change a field the focus is not in.
-      return !InFocusedEdit(message.hwnd);
-    case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL:
-      return true;  // the wheel would change the page over the tabs
-    default:
-      return false;
-  }
-}
-
-bool FormWindow::RoutePress(const MSG& message) {
-  Control* control = ControlAt(message.hwnd);
-  if (control == nullptr || inModelCall_) return true;
-  switch (control->GetKind()) {
-    case Kind::Notebook: {
-      const HWND tabs = WindowOf(*control);
-      TCHITTESTINFO hit{};
-      hit.pt = message.pt;
-      ScreenToClient(tabs, &hit.pt);
-      const auto index = static_cast<int>(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-      const auto& pages = control->Children();
-      if (index < 0 || index >= static_cast<int>(pages.size())) return true;
-      Control* page = pages[static_cast<std::size_t>(index)];
-      // A tab changes the page on the press; the tab of the page shown takes the focus.
-      if (page == &form_.ActivePage(*control)) {
-        RunModel([this, control] { form_.UserPressDown(*control); });
-      } else {
-        RunModel([this, page] { form_.UserClickTab(*page); });
-      }
-      return true;
-    }
-    case Kind::Edit:
-      RunModel([this, control] { form_.UserPressDown(*control); }, control);
-      // The edit places its caret when the focus went into it.
-      return form_.Focused() != control;
-    default:
-      RunModel([this, control] { form_.UserPressDown(*control); });
-      // The release decides the click, wherever the pointer is by then.
-      if (form_.Armed() != nullptr) SetCapture(window_);
-      return true;
-  }
-}
-
-bool FormWindow::RouteRelease(const MSG& message) {
-  if (form_.Armed() != nullptr && !inModelCall_) {
-    Control* over = ControlUnder(message.pt);
-    RunModel([this, over] { form_.UserRelease(over); });
-  }
-  if (GetCapture() == window_) ReleaseCapture();
-  // The edit ends a selection by the mouse; nothing else takes the button's release.
-  return !InFocusedEdit(message.hwnd);
-}
-
-Control* FormWindow::ControlUnder(POINT screen) const {
-  const HWND window = WindowFromPoint(screen);
-  return window == window_ || IsChild(window_, window) ? ControlAt(window) : nullptr;
-}
-
-bool FormWindow::RouteKey(const MSG& message) {
-  if (inModelCall_) return true;
-  const bool down = message.message == WM_KEYDOWN;
-  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  const bool alt = GetKeyState(VK_MENU) < 0;
-  const bool repeated = down && (message.lParam & (1 << 30)) != 0;
-  const bool inEdit = IsEdit(form_.Focused());
-
-  std::optional<Key> key;
-  switch (message.wParam) {
-    case VK_TAB:
-      if (!alt) key = ctrl ? (shift ? Key::CtrlShiftTab : Key::CtrlTab) : (shift ? Key::ShiftTab : Key::Tab);
-      break;
-    case VK_RETURN:
-      if (!ctrl && !alt) key = Key::Enter;
-      break;
-    case VK_ESCAPE:
-      key = Key::Escape;
-      break;
-    case VK_SPACE:
-      if (!ctrl && !alt && !inEdit) key = Key::Space;  // in an edit a space is typed
-      break;
-    case VK_LEFT:
-      if (!inEdit) key = Key::Left;  // in an edit the arrows move the caret
-      break;
-    case VK_RIGHT:
-      if (!inEdit) key = Key::Right;
-      break;
-    default:
-      break;
-  }
-  if (key) {
-    if (down) {
-      RunModel([this, &key, repeated] { form_.UserKeyDown(*key, repeated); });
-    } else {
-      RunModel([this, &key] { form_.UserKeyUp(*key); });
-    }
-    return true;
-  }
-  return !InFocusedEdit(
-      message.hwnd);  // typing and cursor keys are the edit's own; elsewhere keys do nothing
-}
-
-bool FormWindow::InFocusedEdit(HWND window) const {
-  const Control* focused = form_.Focused();
-  return IsEdit(focused) && window == WindowOf(*focused);
-}
-
-// --- window procedures ---
 
 FormWindow* FormWindow::Of(HWND window) {
   return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -676,48 +339,6 @@ LRESULT CALLBACK FormWindow::ContainerProc(HWND window, UINT message, WPARAM wPa
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT FormWindow::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_COMMAND:
-      if (HIWORD(wParam) == EN_CHANGE) EditChanged(reinterpret_cast<HWND>(lParam));
-      return 0;
-    case WM_DRAWITEM:
-      PaintColorPanel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        // The keyboard and the mouse went to another window: a press in progress is off.
-        form_.UserCancelPress();
-        break;
-      }
-      if (!activated_ && !inModelCall_) {
-        activated_ = true;
-        RunModel([this] { form_.UserActivate(); });
-      } else {
-        ShowFocus();  // coming back from a box, a dialog or another program
-      }
-      return 0;
-    case WM_SETFOCUS:
-      ShowFocus();
-      return 0;
-    case WM_CLOSE:
-      // The model decides; the window itself never closes on a request.
-      if (!inModelCall_) RunModel([this] { form_.UserCloseRequest(); });
-      return 0;
-    case WM_DPICHANGED: {
-      dpi_ = HIWORD(wParam);
-      Layout();
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-      return 0;
-    }
-    default:
-      break;
-  }
-  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -1,11 +1,10 @@
 #include "win32/OpenFileDialog.h"
 
-#include <commdlg.h>
-
 #include <optional>
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
+#include "win32/CommonDialogs.h"
 
 namespace win32 {
 namespace {
@@ -75,7 +74,7 @@ toolkit::OpenResult RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog) {
   picker.nMaxFile = static_cast<DWORD>(file.size());
   picker.lpstrTitle = title.c_str();
   picker.Flags = OpenFileFlags(dialog.options);
-  if (!GetOpenFileNameW(&picker)) return toolkit::OpenResult::Cancelled;
+  if (!RunGetOpenFileName(picker)) return toolkit::OpenResult::Cancelled;
 
   const std::optional<std::string> chosen = platform::AnsiFromWide(file.c_str());
   if (!chosen) return toolkit::OpenResult::PathNotRepresentable;

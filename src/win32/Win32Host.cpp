@@ -1,9 +1,8 @@
 #include "win32/Win32Host.h"
 
-#include <commdlg.h>
-
 #include <utility>
 
+#include "win32/CommonDialogs.h"
 #include "win32/OpenFileDialog.h"
 #include "win32/ProgramMessageBox.h"
 
@@ -32,7 +31,7 @@ bool Win32Host::RunColorDialog(toolkit::ColorDialog& dialog) {
   picker.rgbResult = static_cast<COLORREF>(dialog.color & 0xFFFFFFu);
   picker.lpCustColors = custom.data();
   picker.Flags = CC_RGBINIT;  // the basic form, preselecting the kept colour
-  if (!ChooseColorW(&picker)) return false;
+  if (!RunChooseColor(picker)) return false;
   dialog.color = static_cast<std::uint32_t>(picker.rgbResult & 0xFFFFFFu);
   customColors_ = custom;
   return true;

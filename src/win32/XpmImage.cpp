@@ -135,6 +135,19 @@ PixelImage Columns(const PixelImage& image, int left, int width) {
   return part;
 }
 
+PixelImage WithEmptyColumns(const PixelImage& image, int columns) {
+  if (image.Empty() || columns < 0) return {};
+  PixelImage wider;
+  wider.width = image.width + columns;
+  wider.height = image.height;
+  wider.pixels.reserve(static_cast<std::size_t>(wider.width) * static_cast<std::size_t>(wider.height));
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) wider.pixels.push_back(image.At(x, y));
+    wider.pixels.insert(wider.pixels.end(), static_cast<std::size_t>(columns), kTransparent);
+  }
+  return wider;
+}
+
 PixelImage Resized(const PixelImage& image, int width, int height) {
   if (image.Empty() || width <= 0 || height <= 0) return {};
   PixelImage resized;

@@ -24,6 +24,9 @@ PixelImage DecodeXpm(std::span<const char* const> lines);
 // The columns [left, left + width) of an image; empty when they are not all inside it.
 PixelImage Columns(const PixelImage& image, int left, int width);
 
+// The image with that many transparent columns added on its right.
+PixelImage WithEmptyColumns(const PixelImage& image, int columns);
+
 // The image drawn at another size, each pixel taken from the nearest source pixel.
 PixelImage Resized(const PixelImage& image, int width, int height);
 

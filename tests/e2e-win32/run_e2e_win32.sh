@@ -37,6 +37,8 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 export HOME="$work/home"
 mkdir -p "$HOME"
+# Wine takes its code page and the encoding of file names from the locale: English, names in UTF-8.
+export LC_ALL=C.UTF-8
 
 start_x_session -screen 0 1280x1024x24
 use_wine_prefix "$template"
@@ -46,6 +48,9 @@ readonly MEM_UPDATE_LABEL='Memory usage sensor refresh interval :'
 readonly NOT_A_NUMBER="The value you have typed doesn't seem to be a valid number !"
 readonly CANNOT_FIND='Setup couldn'\''t find the zok.zok file !'
 readonly START_FAILURE_BEGINS='The ZOK Setup was not able to initialize.'
+readonly PATH_NOT_HELD='The path of the chosen file contains characters that the zok.zok file cannot hold. Please choose a file with another path.'
+# Not in Windows-1252, the code page Wine gives the English locale.
+readonly UNHOLDABLE_NAME='Āx.wav'
 
 # A folder with its own copy of the program; the settings file, when given, is copied beside it.
 prepare() {
@@ -85,6 +90,11 @@ expect_client_size() {
   [[ $client == *,*,"$1,$2" ]] || fail "the client area is $client (left, top, width, height), not $1 by $2"
 }
 
+# The width of the memory sensor's label in the main window read last; labels fit their caption.
+label_width() {
+  matching class=Static "text=$MEM_UPDATE_LABEL" <<<"$controls" | field rect | cut -d, -f3
+}
+
 # The message box with this caption, once it is there.
 read_box() {
   inspect --wait 20 box "$1" || fail "no message box \"$1\": $(inspect windows)"
@@ -121,6 +131,7 @@ expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
 expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Colors|About" page=Sensors
 expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
 expect_client_size 426 303
+label_width_96=$(label_width)
 # Screen readers name each edit after the label just before it in the z-order.
 for label in "$MEM_UPDATE_LABEL" 'CPU usage sensor refresh interval :' 'If free physical memory is lower than :' \
   '... and CPU usage is under :' 'Delay between optimizations :' \
@@ -143,7 +154,7 @@ cp "$sample" "$work/expected"
 patch "$work/expected" 8 45 # the memory sensor's refresh interval
 expect_bytes "$work/expected" "$dir/zok.zok" "Save and Quit"
 
-# Every close refused; an entry refused in a plain box; quit without saving.
+# Every close refused; entries refused in a plain box; the pickers cancelled; quit without saving.
 dir=$(prepare refused "$sample")
 start_setup "$dir"
 main=$(window "$MAIN_TITLE")
@@ -180,6 +191,29 @@ keys "$(window setup)" alt+F4
 poll 50 no_window setup || fail "the plain box did not close with Alt+F4"
 expect_main "after Alt+F4 on the plain box" class=Edit "label=CPU usage sensor refresh interval :" text=abc focused=1
 type_text "$main" 5
+# Both pickers open in the built program, which loads the common dialogs on their first use. A file
+# whose path the system's code page cannot hold is refused in a plain box and changes nothing; the
+# colour picker cancelled changes nothing.
+touch "$dir/$UNHOLDABLE_NAME"
+keys "$main" ctrl+Tab
+expect_main "Sounds page" class=SysTabControl32 page=Sounds
+click_at "$controls" class=Button "text=Change File" visible=1
+picker=$(window 'ZOK wav file selection')
+shot picker_file "$picker"
+type_text "$picker" "$UNHOLDABLE_NAME"
+keys "$picker" Return
+expect_line "a path outside the code page" "$(read_box setup)" "text=$PATH_NOT_HELD" icon=none buttons=OK
+keys "$(window setup)" Return
+poll 50 no_window setup || fail "the box about the path did not close"
+expect_main "path refused" class=Button kind=radio "text=Use WAV file" checked=0
+expect_line "path refused" "$controls" class=Button kind=radio "text=Use the default Windows sound" checked=1
+keys "$main" ctrl+Tab
+expect_main "Colors page" class=SysTabControl32 page=Colors
+click_at "$controls" class=Button text=Change visible=1
+picker=$(window Color)
+shot picker_colour "$picker"
+keys "$picker" Escape
+poll 50 no_window Color || fail "the colour picker did not close on Escape"
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
 ended_with_zero "Dont' Save and Quit"
 expect_bytes "$sample" "$dir/zok.zok" "Dont' Save and Quit"
@@ -237,6 +271,10 @@ start_setup "$dir"
 main=$(window "$MAIN_TITLE")
 expect_main "192 dpi" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
 expect_client_size 852 606
+# The text grows with the layout: a font that lacks the size must not stay small.
+label_width_192=$(label_width)
+((label_width_192 * 10 >= label_width_96 * 18)) ||
+  fail "192 dpi: the label \"$MEM_UPDATE_LABEL\" is $label_width_192 px wide, $label_width_96 px at 96 dpi"
 expect_line "192 dpi" "$controls" class=Button "text=Save and Quit" rect=80,548,280,50
 shot page_sensors_192dpi "$main"
 for page in Sounds Colors About; do

@@ -117,6 +117,22 @@ TEST_F(FocusTest, TheWindowRefusesToClose) {
   EXPECT_EQ(WindowFocus(), &Control("MemUpdEdit"));
 }
 
+TEST_F(FocusTest, ComingBackFromAnotherWindowPutsTheFocusWhereTheModelHasIt) {
+  Press(VK_TAB);
+  ASSERT_EQ(WindowFocus(), &Control("CPUUpdEdit"));
+  const HWND other = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 80, 20, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  SetForegroundWindow(other);
+  SetFocus(other);
+  Settle();
+  ASSERT_NE(GetActiveWindow(), view_->Handle());
+  SetForegroundWindow(view_->Handle());
+  Settle();
+  DestroyWindow(other);
+  EXPECT_EQ(WindowFocus(), &Control("CPUUpdEdit"));
+  EXPECT_EQ(ModelFocus(), &Control("CPUUpdEdit"));
+}
+
 // The window refuses every close, so the end must come from the button through the message loop.
 TEST_F(FocusTest, DontSaveAndQuitEndsTheRunningMessageLoop) {
   RunMessageLoopUntilItEnds(1000, &ClickDontSaveAndQuit, 5000);

@@ -15,6 +15,9 @@ namespace {
 
 using toolkit::Kind;
 
+// The space a bitmap button leaves between its glyph and its caption, at 96 dpi.
+constexpr int kGlyphGap = 4;
+
 // A control's place in its window's parent, in pixels.
 RECT PlaceOf(HWND window) {
   RECT rect;
@@ -142,9 +145,12 @@ TEST_F(LayoutTest, TheWindowHasAFixedFrameWithItsClientSizeCentredOnTheScreen) {
 
 TEST_F(LayoutTest, EveryControlSitsAtItsPlaceAndScalesWithTheResolution) {
   ExpectEveryControlInPlace(96);
+  const int lineAt96 = TextExtent(Window("Label1"), L"").cy;
   ChangeDpi(192);
   ExpectEveryControlInPlace(192);
   EXPECT_EQ(FontOf(Window("MemUpdEdit")).lfHeight, -MulDiv(8, 192, 72));
+  // The text grows with the controls, also where the dialog's bitmap face has no size that large.
+  EXPECT_GE(TextExtent(Window("Label1"), L"").cy * 10, lineAt96 * 2 * 8);
   ChangeDpi(96);
   ExpectEveryControlInPlace(96);
 }
@@ -188,7 +194,7 @@ TEST_F(LayoutTest, CaptionsFitTheirControls) {
         break;
       case Kind::BitButton: {
         const win32::PixelImage glyph = win32::ButtonGlyph(control.Description().picture, true);
-        EXPECT_LE(glyph.width + text.cx + 8, width) << control.Name();
+        EXPECT_LE(glyph.width + kGlyphGap + text.cx + 8, width) << control.Name();
         break;
       }
       default:
@@ -216,13 +222,16 @@ TEST_F(LayoutTest, ButtonsShowTheirPictureAndTheGreyedHalfWhileDisabled) {
     int width = 0;
     const auto icon = reinterpret_cast<HICON>(SendMessageW(Window(name), BM_GETIMAGE, IMAGE_ICON, 0));
     std::vector<std::uint32_t> pixels = IconPixels(icon, width);
-    EXPECT_EQ(width, 16) << name;
+    EXPECT_EQ(width, 16 + kGlyphGap) << name;
     return pixels;
   };
-  EXPECT_EQ(shown("LogFileSetBtn"), win32::ButtonGlyph("file_glyph", false).pixels);  // logging is off
+  const auto glyph = [](bool enabled) {
+    return win32::WithEmptyColumns(win32::ButtonGlyph("file_glyph", enabled), kGlyphGap).pixels;
+  };
+  EXPECT_EQ(shown("LogFileSetBtn"), glyph(false));  // logging is off
   Click("LogCheckBox");
   EXPECT_TRUE(IsWindowEnabled(Window("LogFileSetBtn")));
-  EXPECT_EQ(shown("LogFileSetBtn"), win32::ButtonGlyph("file_glyph", true).pixels);
+  EXPECT_EQ(shown("LogFileSetBtn"), glyph(true));
 
   const auto icon = reinterpret_cast<HICON>(SendMessageW(Window("Image1"), STM_GETICON, 0, 0));
   int width = 0;

@@ -71,6 +71,14 @@ TEST(Columns, CutsOutTheColumnsAskedForAndNothingOutside) {
   EXPECT_TRUE(win32::Columns(image, -1, 2).Empty());
 }
 
+TEST(WithEmptyColumns, AddsTransparentColumnsOnTheRight) {
+  const char* const picture[] = {"1 2 1 1", "r c #FF0000", "r", "r"};
+  const PixelImage wider = win32::WithEmptyColumns(DecodeXpm(picture), 2);
+  EXPECT_EQ(wider.width, 3);
+  EXPECT_EQ(wider.pixels, (std::vector<std::uint32_t>{kRed, kNone, kNone, kRed, kNone, kNone}));
+  EXPECT_TRUE(win32::WithEmptyColumns(PixelImage{}, 2).Empty());
+}
+
 TEST(Resized, TakesEachPixelFromTheNearestSourcePixel) {
   const char* const picture[] = {"2 1 2 1", "r c #FF0000", ". c None", "r."};
   const PixelImage doubled = win32::Resized(DecodeXpm(picture), 4, 2);

@@ -9,10 +9,11 @@ namespace platform {
 namespace {
 
 // A function of a system library, loaded on first use: the shell's and COM's libraries cost
-// start-up time and memory, and only the home page needs them.
+// start-up time and memory, and only the home page needs them. Both are known DLLs, which Windows
+// always takes from its own folder.
 template <class Function>
 Function* SystemFunction(const wchar_t* library, const char* name) {
-  const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const HMODULE module = LoadLibraryW(library);
   if (module == nullptr) return nullptr;
   // GetProcAddress hands out a generic function pointer; the caller names the real type.
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
