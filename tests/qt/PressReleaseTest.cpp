@@ -45,7 +45,7 @@ class WindowPressTest : public DialogWindowFixture, public ::testing::WithParamI
   }
 
   bool Clicked() const {
-    return GetParam().clicked({host_->EventLoopEndRequested(), static_cast<int>(launcher_.launches.size()),
+    return GetParam().clicked({host_->EventLoopEndRequested(), static_cast<int>(documents_.opened.size()),
                                Control("MemFreeCheckBox").Checked(), Control("UseWAV").Checked(),
                                colorDialogs_});
   }
@@ -156,9 +156,9 @@ TEST_F(HeldKeyTest, SpaceHeldOnAButtonClicksItOnceOnTheWayUp) {
   ASSERT_EQ(ModelFocus(), &Control("VisitWebBtn"));
   HoldDown(Qt::Key_Space, 40);
   EXPECT_TRUE(static_cast<QAbstractButton*>(Widget("VisitWebBtn"))->isDown());
-  EXPECT_TRUE(launcher_.launches.empty());
+  EXPECT_TRUE(documents_.opened.empty());
   LetGo(Qt::Key_Space);
-  EXPECT_EQ(launcher_.launches.size(), 1u);
+  EXPECT_EQ(documents_.opened.size(), 1u);
   EXPECT_FALSE(static_cast<QAbstractButton*>(Widget("VisitWebBtn"))->isDown());
 }
 
