@@ -211,7 +211,7 @@ keys "$main" ctrl+Tab
 expect_main "Colors page" class=SysTabControl32 page=Colors
 click_at "$controls" class=Button text=Change visible=1
 picker=$(window Color)
-shot picker_colour "$picker"
+shot picker_color "$picker"
 keys "$picker" Escape
 poll 50 no_window Color || fail "the colour picker did not close on Escape"
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
