@@ -200,7 +200,12 @@ expect_main "Sounds page" class=SysTabControl32 page=Sounds
 click_at "$controls" class=Button "text=Change File" visible=1
 picker=$(window 'ZOK wav file selection')
 shot picker_file "$picker"
-type_text "$picker" "$UNHOLDABLE_NAME"
+# Chosen in the list, the only file there: xdotool cannot type a character outside the keyboard's
+# layout into Wine reliably.
+click_at "$(inspect controls 'ZOK wav file selection')" class=SysListView32
+keys "$picker" Home
+expect_line "the file picked in the list" "$(inspect controls 'ZOK wav file selection')" class=Edit \
+  "text=$UNHOLDABLE_NAME"
 keys "$picker" Return
 expect_line "a path outside the code page" "$(read_box setup)" "text=$PATH_NOT_HELD" icon=none buttons=OK
 keys "$(window setup)" Return
