@@ -23,17 +23,18 @@ poll() {
   return 1
 }
 
-# Starts Xvfb with the given extra arguments and openbox on it; exports DISPLAY.
+# Starts Xvfb with the given extra arguments and openbox on it; exports DISPLAY. Each may take
+# many seconds on a loaded machine.
 start_x_session() {
   local display_fd
   exec {display_fd}>"$work/display"
   Xvfb -displayfd "$display_fd" "$@" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   started+=($!)
   exec {display_fd}>&-
-  poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  poll 300 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   started+=($!)
-  poll 100 timeout 5 wmctrl -m || fail "the window manager did not start"
+  poll 300 timeout 5 wmctrl -m || fail "the window manager did not start"
 }

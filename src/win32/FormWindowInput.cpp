@@ -172,8 +172,8 @@ bool FormWindow::RouteKey(const MSG& message) {
     }
     return true;
   }
-  return !InFocusedEdit(
-      message.hwnd);  // typing and cursor keys are the edit's own; elsewhere keys do nothing
+  // Typing and cursor keys are the focused edit's own; elsewhere keys do nothing.
+  return !InFocusedEdit(message.hwnd);
 }
 
 bool FormWindow::InFocusedEdit(HWND window) const {

@@ -200,7 +200,12 @@ expect_main "Sounds page" class=SysTabControl32 page=Sounds
 click_at "$controls" class=Button "text=Change File" visible=1
 picker=$(window 'ZOK wav file selection')
 shot picker_file "$picker"
-type_text "$picker" "$UNHOLDABLE_NAME"
+# Chosen in the list, the only file there: xdotool cannot type a character outside the keyboard's
+# layout into Wine reliably.
+click_at "$(inspect controls 'ZOK wav file selection')" class=SysListView32
+keys "$picker" Home
+expect_line "the file picked in the list" "$(inspect controls 'ZOK wav file selection')" class=Edit \
+  "text=$UNHOLDABLE_NAME"
 keys "$picker" Return
 expect_line "a path outside the code page" "$(read_box setup)" "text=$PATH_NOT_HELD" icon=none buttons=OK
 keys "$(window setup)" Return
@@ -211,7 +216,7 @@ keys "$main" ctrl+Tab
 expect_main "Colors page" class=SysTabControl32 page=Colors
 click_at "$controls" class=Button text=Change visible=1
 picker=$(window Color)
-shot picker_colour "$picker"
+shot picker_color "$picker"
 keys "$picker" Escape
 poll 50 no_window Color || fail "the colour picker did not close on Escape"
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"

@@ -184,12 +184,12 @@ std::wstring CentrePixelOf(HWND window) {
   RECT area{};
   GetWindowRect(window, &area);
   HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  const COLORREF color = GetPixel(screen, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
   ReleaseDC(nullptr, screen);
-  if (colour == CLR_INVALID) return L"?";
+  if (color == CLR_INVALID) return L"?";
   std::array<wchar_t, 8> text{};
-  std::swprintf(text.data(), text.size(), L"%02X%02X%02X", GetRValue(colour), GetGValue(colour),
-                GetBValue(colour));
+  std::swprintf(text.data(), text.size(), L"%02X%02X%02X", GetRValue(color), GetGValue(color),
+                GetBValue(color));
   return text.data();
 }
 
