@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # setup.exe under Wine in an X server of its own with a window manager: driven with real key presses
-# and clicks, read from outside by the inspector, its settings file checked byte for byte afterwards.
+# and clicks, read from outside by the window reader, its settings file checked byte for byte afterwards.
 # Then the pages and each kind of message box are photographed at 96 and at 192 dpi.
 #
-# Usage: run_e2e_win32.sh <setup.exe> <inspector.exe> <sample zok.zok> <Wine prefix to copy> <screenshot folder>
+# Usage: run_e2e_win32.sh <setup.exe> <window_reader.exe> <sample zok.zok> <Wine prefix to copy> <screenshot folder>
 set -Eeuo pipefail
 
 program=$1
-inspector=$2
+window_reader=$2
 sample=$3
 template=$4
 shots=$5
@@ -30,7 +30,7 @@ source "$here/wine-desktop.sh"
 for tool in Xvfb openbox xdotool wmctrl xprop xwininfo import cmp wine wineserver; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
-for file in "$program" "$inspector" "$sample"; do
+for file in "$program" "$window_reader" "$sample"; do
   [ -f "$file" ] || fail "no $file"
 done
 mkdir -p "$shots"
@@ -65,9 +65,9 @@ start_setup() {
   start "$1" wine setup.exe
 }
 
-# The main window and its controls as the inspector reads them, once the window is there.
+# The main window and its controls as the window reader reads them, once the window is there.
 read_main() {
-  inspect --wait 20 controls "$MAIN_TITLE" || fail "no window \"$MAIN_TITLE\": $(inspect windows)"
+  read_windows --wait 20 controls "$MAIN_TITLE" || fail "no window \"$MAIN_TITLE\": $(read_windows windows)"
 }
 
 # expect_main WHAT KEY=VALUE...: waits up to 10 s for the main window to show a line with all the
@@ -97,7 +97,7 @@ label_width() {
 
 # The message box with this caption, once it is there.
 read_box() {
-  inspect --wait 20 box "$1" || fail "no message box \"$1\": $(inspect windows)"
+  read_windows --wait 20 box "$1" || fail "no message box \"$1\": $(read_windows windows)"
 }
 
 # The program runs on with its window shown.
@@ -106,11 +106,11 @@ still_open() {
 }
 
 main_window_shown() {
-  [ -n "$(inspect windows | matching "caption=$MAIN_TITLE")" ]
+  [ -n "$(read_windows windows | matching "caption=$MAIN_TITLE")" ]
 }
 
 start_failure_shown() {
-  [[ $(inspect box Error | field text) == "$START_FAILURE_BEGINS"* ]]
+  [[ $(read_windows box Error | field text) == "$START_FAILURE_BEGINS"* ]]
 }
 
 shot() {
@@ -121,7 +121,7 @@ shot() {
 # --- 96 dpi: the behaviour ---
 start_wine
 set_wine_dpi 96
-start_inspector
+start_window_reader
 
 # An edit saved; the four pages on the way.
 dir=$(prepare saved "$sample")
@@ -202,9 +202,9 @@ picker=$(window 'ZOK wav file selection')
 shot picker_file "$picker"
 # Chosen in the list, the only file there: xdotool cannot type a character outside the keyboard's
 # layout into Wine reliably.
-click_at "$(inspect controls 'ZOK wav file selection')" class=SysListView32
+click_at "$(read_windows controls 'ZOK wav file selection')" class=SysListView32
 keys "$picker" Home
-expect_line "the file picked in the list" "$(inspect controls 'ZOK wav file selection')" class=Edit \
+expect_line "the file picked in the list" "$(read_windows controls 'ZOK wav file selection')" class=Edit \
   "text=$UNHOLDABLE_NAME"
 keys "$picker" Return
 expect_line "a path outside the code page" "$(read_box setup)" "text=$PATH_NOT_HELD" icon=none buttons=OK
@@ -231,7 +231,7 @@ expect_line "missing file" "$box" "text=$CANNOT_FIND" icon=error buttons=OK defa
 shot box_error "$(window Error)"
 ! main_window_shown || fail "the dialog was shown without settings"
 keys "$(window Error)" Return
-poll 100 start_failure_shown || fail "no start-up failure box after the first error: $(inspect boxes)"
+poll 100 start_failure_shown || fail "no start-up failure box after the first error: $(read_windows boxes)"
 expect_line "missing file" "$(read_box Error)" icon=error buttons=OK
 shot box_error_startup "$(window Error)"
 keys "$(window Error)" Return
@@ -248,7 +248,7 @@ box=$(read_box Warning)
 expect_line "version warning" "$box" icon=warning "buttons=&Yes|&No" "default=&Yes" "focus=&Yes"
 shot box_warning "$(window Warning)"
 click_box_button "$box" "&No"
-poll 100 start_failure_shown || fail "answered No: no start-up failure box: $(inspect boxes)"
+poll 100 start_failure_shown || fail "answered No: no start-up failure box: $(read_windows boxes)"
 ! main_window_shown || fail "the dialog was shown after the warning was answered No"
 keys "$(window Error)" Return
 ended_with_zero "warning answered No"
@@ -270,7 +270,7 @@ done
 
 # --- 192 dpi: the layout doubled, and the same pictures ---
 set_wine_dpi 192
-start_inspector
+start_window_reader
 dir=$(prepare dpi192 "$sample")
 start_setup "$dir"
 main=$(window "$MAIN_TITLE")

@@ -1,8 +1,8 @@
 # Sourced by the scripts that run Windows programs under Wine in an X server of their own, after
 # scripts/x-session.sh (and x-driver.sh for the clicks): a Wine prefix of the script's own, a wine
-# server kept running while its programs run, and the inspector that reads their windows from outside.
+# server kept running while its programs run, and the window reader that reads their windows from outside.
 #
-# The sourcing script defines fail(), and sets `inspector` to the inspector's executable if it
+# The sourcing script defines fail(), and sets `window_reader` to the window reader's executable if it
 # reads windows.
 
 export WINEDEBUG=-all
@@ -40,41 +40,41 @@ set_wine_dpi() {
 }
 
 stop_wine() {
-  stop_inspector
+  stop_window_reader
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
 
-# The inspector, kept running in the wine server, since starting a program under Wine costs most of
+# The window reader, kept running in the wine server, since starting a program under Wine costs most of
 # a second. It talks through two named pipes held open on plain descriptors, which every subshell
 # inherits. Start it again after a change of dpi: a Wine program reads the dpi when it starts.
-start_inspector() {
-  stop_inspector
-  rm -f "$work/inspector.in" "$work/inspector.out"
-  mkfifo "$work/inspector.in" "$work/inspector.out"
-  wine "$inspector" serve <"$work/inspector.in" >"$work/inspector.out" 2>>"$work/inspector.log" &
-  inspector_pid=$!
-  started+=("$inspector_pid")
-  exec {inspector_in}>"$work/inspector.in" {inspector_out}<"$work/inspector.out"
+start_window_reader() {
+  stop_window_reader
+  rm -f "$work/window_reader.in" "$work/window_reader.out"
+  mkfifo "$work/window_reader.in" "$work/window_reader.out"
+  wine "$window_reader" serve <"$work/window_reader.in" >"$work/window_reader.out" 2>>"$work/window_reader.log" &
+  window_reader_pid=$!
+  started+=("$window_reader_pid")
+  exec {window_reader_in}>"$work/window_reader.in" {window_reader_out}<"$work/window_reader.out"
 }
 
-# Ends the inspector. Closing its input is not enough: the programs started since hold the pipe too.
-stop_inspector() {
-  [ -n "${inspector_pid:-}" ] || return 0
-  exec {inspector_in}>&- {inspector_out}<&-
-  kill "$inspector_pid" 2>/dev/null || true
-  wait "$inspector_pid" 2>/dev/null || true
-  inspector_pid=""
+# Ends the window reader. Closing its input is not enough: the programs started since hold the pipe too.
+stop_window_reader() {
+  [ -n "${window_reader_pid:-}" ] || return 0
+  exec {window_reader_in}>&- {window_reader_out}<&-
+  kill "$window_reader_pid" 2>/dev/null || true
+  wait "$window_reader_pid" 2>/dev/null || true
+  window_reader_pid=""
 }
 
-# The inspector's lines for one command on standard output, and its exit code; see
-# inspector/Inspector.cpp for the commands.
-inspect() {
+# The window reader's lines for one command on standard output, and its exit code; see
+# window-reader/WindowReader.cpp for the commands.
+read_windows() {
   local line answer="" status=1 IFS=$'\t' # the arguments go out separated by tabs
-  printf '%s\n' "$*" >&"$inspector_in"
+  printf '%s\n' "$*" >&"$window_reader_in"
   # The whole answer is read before any of it is passed on, so that a reader that stops early
   # leaves nothing behind for the next command.
-  while IFS= read -r -t 60 line <&"$inspector_out"; do
+  while IFS= read -r -t 60 line <&"$window_reader_out"; do
     if [[ $line == end$'\t'status=* ]]; then
       status=${line#*status=}
       break
@@ -100,18 +100,18 @@ field() {
 expect_line() {
   local what=$1 lines=$2
   shift 2
-  [ -n "$(matching "$@" <<<"$lines")" ] || fail "$what: no line with $*; the inspector saw:
+  [ -n "$(matching "$@" <<<"$lines")" ] || fail "$what: no line with $*; the window reader saw:
 $lines"
 }
 
 # A real click (button down, then up) at the centre of the first line that holds every field given,
-# from the inspector lines in $1.
+# from the window reader lines in $1.
 click_at() {
   local lines=$1
   shift
   local line centre
   line=$(matching "$@" <<<"$lines" | head -n1)
-  [ -n "$line" ] || fail "nothing to click with $*; the inspector saw:
+  [ -n "$line" ] || fail "nothing to click with $*; the window reader saw:
 $lines"
   centre=$(field centre <<<"$line")
   click_at_point "${centre%,*}" "${centre#*,}"

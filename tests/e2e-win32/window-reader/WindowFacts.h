@@ -8,7 +8,7 @@
 // What another process's window shows, read from outside through messages that the system
 // carries across processes, and through the target's memory where a control's message takes a
 // pointer.
-namespace inspector {
+namespace window_reader {
 
 // The window's own text through WM_GETTEXT: GetWindowTextW does not read another process's edits.
 std::wstring TextOf(HWND window);
@@ -45,4 +45,4 @@ std::wstring CentrePixelOf(HWND window);
 // "warning" (yellow), "information" (blue), or "none" when the box has no icon.
 std::wstring IconKindOf(HWND iconStatic);
 
-}  // namespace inspector
+}  // namespace window_reader

@@ -2,12 +2,12 @@
 // same Wine server as the program. Output is UTF-8, one line per window, tab-separated key=value
 // fields; backslash, tab, carriage return and line feed in texts are written \\ \t \r \n.
 //
-//   inspector [--wait SECONDS] controls CAPTION   the top-level window with exactly this caption,
+//   window_reader [--wait SECONDS] controls CAPTION   the top-level window with exactly this caption,
 //                                                 then each of its controls, depth first
-//   inspector [--wait SECONDS] box CAPTION        the message box with exactly this caption
-//   inspector boxes                               every visible message box
-//   inspector windows                             every visible top-level window
-//   inspector serve                               the same commands read from standard input,
+//   window_reader [--wait SECONDS] box CAPTION        the message box with exactly this caption
+//   window_reader boxes                               every visible message box
+//   window_reader windows                             every visible top-level window
+//   window_reader serve                               the same commands read from standard input,
 //                                                 one a line, arguments separated by tabs
 //
 // Exit code 0 when the window was found, 1 when not (after waiting), 2 on a usage error.
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace inspector;
+using namespace window_reader;
 
 class Line {
  public:
@@ -241,7 +241,9 @@ void PrintBox(HWND box) {
 }
 
 int Usage() {
-  Line(L"usage: inspector [--wait SECONDS] controls|box CAPTION | inspector boxes | inspector windows")
+  Line(
+      L"usage: window_reader [--wait SECONDS] controls|box CAPTION | window_reader boxes | window_reader "
+      L"windows")
       .Print();
   return 2;
 }
@@ -318,7 +320,7 @@ int wmain(int argc, wchar_t* argv[]) {
   SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
   if (arguments != std::vector<std::wstring>{L"serve"}) return Run(arguments);
-  // Starting a program under Wine costs most of a second: a script keeps one inspector running and
+  // Starting a program under Wine costs most of a second: a script keeps one window reader running and
   // gives it one command a line, its arguments separated by tabs. Each answer ends with a line
   // "end", then the command's exit code.
   while (const std::optional<std::wstring> line = ReadInputLine()) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdio>
 
-namespace inspector {
+namespace window_reader {
 namespace {
 
 // A window that does not answer within this time is reported with what could be read.
@@ -217,4 +217,4 @@ std::wstring IconKindOf(HWND iconStatic) {
   return L"information";
 }
 
-}  // namespace inspector
+}  // namespace window_reader
