@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <utility>
 
+#include "fieldrules/FieldRules.h"
 #include "rules/NumberRules.h"
 
 namespace setup1 {
 namespace {
 
+namespace entries = fieldrules::entries;
 namespace fields = settings::fields;
+using fieldrules::EntryCheck;
 using platform::BoxKind;
 using rules::BytesToMB;
 using rules::DecimalText;
 using rules::MBToBytes;
 using rules::MinutesText;
-using rules::ParseInteger;
-using rules::TotalBytesToMB;
 using toolkit::Control;
 using toolkit::OpenOption;
 
@@ -25,25 +25,10 @@ using toolkit::OpenOption;
 constexpr char kDownloadAddress[] = "http://www.zok-monitor.example/download";
 
 constexpr char kCloseFailedText[] = "Setup couldn't close the zok.zok file !";
-constexpr char kNotANumberText[] = "The value you have typed doesn't seem to be a valid number !";
-constexpr char kNotPositiveText[] = "The value you have typed doesn't seem to be a positive valid number !";
-constexpr char kPathTooLongText[] =
-    "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
-    "shorter path.";
-
-constexpr char kPathNotRepresentableText[] =
-    "The path of the chosen file contains characters that the zok.zok file cannot hold. Please choose a "
-    "file with another path.";
-
 constexpr char kLogPickerTitle[] = "ZOK log file selection";
 constexpr char kLogPickerFilter[] = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Log Files (*.wr)|*.wr";
 constexpr char kWavPickerTitle[] = "ZOK wav file selection";
 constexpr char kWavPickerFilter[] = "WAV Files (*.wav)|*.wav|All Files (*.*)|*.*";
-
-constexpr std::int32_t kLargestCount = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kLargestPercent = 100;
-// 2048 MB and more do not fit the record's signed 32-bit byte counts.
-constexpr std::uint32_t kLargestStorableMB = 2047;
 
 // The start-up and save failures end with the same advice.
 std::string FailureText(const std::string& what) {
@@ -135,8 +120,9 @@ void TPagesDlg::FormCreate() {
     return;
   }
   const platform::MemoryStatus memory = system_.GlobalMemoryStatus();
-  TotalPhysMB = TotalBytesToMB(memory.totalPhys);
-  TotalPageFileMB = TotalBytesToMB(memory.totalPageFile);
+  const fieldrules::MachineMegabytes totals = fieldrules::MachineMegabytes::Of(memory);
+  TotalPhysMB = totals.physical;
+  TotalPageFileMB = totals.pageFile;
 }
 
 void TPagesDlg::FormActivate() {
@@ -202,64 +188,67 @@ void TPagesDlg::VirtSndLimitEditKeyPress(char& key) {
 
 // --- numeric entries ---
 
-std::optional<std::int32_t> TPagesDlg::ReadEntry(Control& edit) {
-  const std::optional<std::int32_t> value = ParseInteger(edit.Text());
-  if (!value) RefuseEntry(edit, kNotANumberText);
-  return value;
-}
-
 void TPagesDlg::RefuseEntry(Control& edit, const std::string& message) {
   GetHost().ShowMessage(BoxKind::Plain, message);
   SetFocus(edit);
 }
 
 // Seconds and percent: stored as typed when from 1 to the maximum, refused with a message otherwise.
-void TPagesDlg::LeaveCountEntry(Control& edit, settings::Int32Field field, std::int32_t maximum,
-                                Control* minutesLabel) {
-  const std::optional<std::int32_t> value = ReadEntry(edit);
-  if (!value) return;
-  if (*value < 1 || *value > maximum) {
-    RefuseEntry(edit, kNotPositiveText);
-    return;
+void TPagesDlg::LeaveCountEntry(Control& edit, const fieldrules::CountEntry& entry, Control* minutesLabel) {
+  const EntryCheck check = fieldrules::CheckCountEntry(edit.Text(), entry);
+  switch (check.verdict) {
+    case EntryCheck::Verdict::NotANumber:
+      RefuseEntry(edit, fieldrules::kNotANumberText);
+      return;
+    case EntryCheck::Verdict::OutOfRange:
+      RefuseEntry(edit, fieldrules::kNotPositiveText);
+      return;
+    case EntryCheck::Verdict::Accepted:
+      break;
   }
-  Record().Set(field, *value);
-  if (minutesLabel != nullptr) SetText(*minutesLabel, MinutesText(*value, system_.DecimalSeparator()));
+  Record().Set(entry.field, check.value);
+  if (minutesLabel != nullptr) SetText(*minutesLabel, MinutesText(check.value, system_.DecimalSeparator()));
 }
 
 // Megabytes: a number out of range silently puts the bound into the edit and keeps the focus there;
 // the bound is stored only when the user leaves the edit again.
-void TPagesDlg::LeaveMegabyteEntry(Control& edit, settings::Int32Field field, std::uint32_t totalMB) {
-  const std::optional<std::int32_t> value = ReadEntry(edit);
-  if (!value) return;
-  const auto bound = static_cast<std::int32_t>(std::min(totalMB, kLargestStorableMB));
-  if (*value < 1 || *value > bound) {
-    SetText(edit, DecimalText(bound));
-    SetFocus(edit);
-    return;
+void TPagesDlg::LeaveMegabyteEntry(Control& edit, const fieldrules::MegabyteEntry& entry) {
+  const std::uint32_t totalMB = entry.total == fieldrules::MemoryTotal::Physical ? TotalPhysMB : TotalPageFileMB;
+  const EntryCheck check = fieldrules::CheckMegabyteEntry(edit.Text(), totalMB);
+  switch (check.verdict) {
+    case EntryCheck::Verdict::NotANumber:
+      RefuseEntry(edit, fieldrules::kNotANumberText);
+      return;
+    case EntryCheck::Verdict::OutOfRange:
+      SetText(edit, DecimalText(check.value));
+      SetFocus(edit);
+      return;
+    case EntryCheck::Verdict::Accepted:
+      break;
   }
-  Record().Set(field, MBToBytes(*value));
+  Record().Set(entry.field, MBToBytes(check.value));
 }
 
 void TPagesDlg::MemUpdEditExit() {
-  LeaveCountEntry(MemUpdEdit, fields::MemUpdate, kLargestCount, &MemUpdMin);
+  LeaveCountEntry(MemUpdEdit, entries::MemUpdate, &MemUpdMin);
 }
 void TPagesDlg::CPUUpdEditExit() {
-  LeaveCountEntry(CPUUpdEdit, fields::CPUUpdate, kLargestCount, &CPUUpdMin);
+  LeaveCountEntry(CPUUpdEdit, entries::CPUUpdate, &CPUUpdMin);
 }
 void TPagesDlg::DelayEditExit() {
-  LeaveCountEntry(DelayEdit, fields::Delay, kLargestCount, &DelayMin);
+  LeaveCountEntry(DelayEdit, entries::Delay, &DelayMin);
 }
 void TPagesDlg::CPUEditExit() {
-  LeaveCountEntry(CPUEdit, fields::CPULimit, kLargestPercent, nullptr);
+  LeaveCountEntry(CPUEdit, entries::CPULimit, nullptr);
 }
 void TPagesDlg::FreePhysEditExit() {
-  LeaveMegabyteEntry(FreePhysEdit, fields::FreePhysLimit, TotalPhysMB);
+  LeaveMegabyteEntry(FreePhysEdit, entries::FreePhysLimit);
 }
 void TPagesDlg::PhysSndLimitEditExit() {
-  LeaveMegabyteEntry(PhysSndLimitEdit, fields::PhysSndLimit, TotalPhysMB);
+  LeaveMegabyteEntry(PhysSndLimitEdit, entries::PhysSndLimit);
 }
 void TPagesDlg::VirtSndLimitEditExit() {
-  LeaveMegabyteEntry(VirtSndLimitEdit, fields::VirtSndLimit, TotalPageFileMB);
+  LeaveMegabyteEntry(VirtSndLimitEdit, entries::VirtSndLimit);
 }
 
 // --- switches and pickers shared by the pages ---
@@ -288,14 +277,14 @@ std::optional<std::string> TPagesDlg::PickFile(const std::string& title, std::se
       return std::nullopt;
     case toolkit::OpenResult::PathNotRepresentable:
       // Another name would be stored than the one chosen: refused, and the dialog kept as it was.
-      GetHost().ShowMessage(BoxKind::Plain, kPathNotRepresentableText);
+      GetHost().ShowMessage(BoxKind::Plain, fieldrules::kPathNotRepresentableText);
       return std::nullopt;
   }
-  if (OpenDialog.fileName.size() > settings::kMaxTextLength) {
+  if (!fieldrules::FitsTextField(OpenDialog.fileName)) {
     // A path the record cannot hold is refused like a cancel: the dialog keeps offering the last
     // path that was taken.
     OpenDialog = before;
-    GetHost().ShowMessage(BoxKind::Plain, kPathTooLongText);
+    GetHost().ShowMessage(BoxKind::Plain, fieldrules::kPathTooLongText);
     return std::nullopt;
   }
   return OpenDialog.fileName;
@@ -360,18 +349,13 @@ void TPagesDlg::SoundsCheckBoxClick() {
     EnableAll({&UseWinSound, &UseWAV, &WAVFileName, &SetWAVFileBtn, &Label16, &Label17, &Label18, &Label19,
                &PhysSndLimitEdit, &VirtSndLimitEdit},
               false);
-    Record().Set(fields::SoundMode, 0);
+    Record().Set(fields::SoundMode, fieldrules::kSoundOff);
     return;
   }
   EnableAll({&UseWinSound, &UseWAV}, true);
-  // Only the default sound survives switching on; every other mode means the WAV file.
-  if (Record().Get(fields::SoundMode) == 1) {
-    SetChecked(UseWinSound, true);
-    Record().Set(fields::SoundMode, 1);
-  } else {
-    SetChecked(UseWAV, true);
-    Record().Set(fields::SoundMode, 2);
-  }
+  const std::int32_t mode = fieldrules::SoundModeSwitchedOn(Record().Get(fields::SoundMode));
+  SetChecked(mode == fieldrules::kSoundDefault ? UseWinSound : UseWAV, true);
+  Record().Set(fields::SoundMode, mode);
   SetText(WAVFileName, Record().Get(fields::WAVFile));
   EnableAll({&WAVFileName, &SetWAVFileBtn, &Label16, &Label17, &Label18, &Label19, &PhysSndLimitEdit,
              &VirtSndLimitEdit},
@@ -379,10 +363,10 @@ void TPagesDlg::SoundsCheckBoxClick() {
 }
 
 void TPagesDlg::UseWinSoundClick() {
-  Record().Set(fields::SoundMode, 1);
+  Record().Set(fields::SoundMode, fieldrules::kSoundDefault);
 }
 void TPagesDlg::UseWAVClick() {
-  Record().Set(fields::SoundMode, 2);
+  Record().Set(fields::SoundMode, fieldrules::kSoundWav);
 }
 
 void TPagesDlg::SetWAVFileBtnClick() {
@@ -392,7 +376,7 @@ void TPagesDlg::SetWAVFileBtnClick() {
   if (!path) return;
   SetText(WAVFileName, *path);
   Record().Set(fields::WAVFile, *path);
-  Record().Set(fields::SoundMode, 2);
+  Record().Set(fields::SoundMode, fieldrules::kSoundWav);
   SetChecked(UseWAV, true);
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "fieldrules/FieldRules.h"
 #include "platform/DocumentOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingsRecord.h"
@@ -172,11 +173,9 @@ class TPagesDlg : public PagesDlgForm {
   bool ReportCloseFailure(settings::StorageResult result);
 
   // The entry families; each handler passes only what sets its entry apart.
-  std::optional<std::int32_t> ReadEntry(toolkit::Control& edit);
   void RefuseEntry(toolkit::Control& edit, const std::string& message);
-  void LeaveCountEntry(toolkit::Control& edit, settings::Int32Field field, std::int32_t maximum,
-                       toolkit::Control* minutesLabel);
-  void LeaveMegabyteEntry(toolkit::Control& edit, settings::Int32Field field, std::uint32_t totalMB);
+  void LeaveCountEntry(toolkit::Control& edit, const fieldrules::CountEntry& entry, toolkit::Control* minutesLabel);
+  void LeaveMegabyteEntry(toolkit::Control& edit, const fieldrules::MegabyteEntry& entry);
   void FollowEnterChain(char key, toolkit::Control& next);
 
   // Runs the shared open-file dialog; the chosen path when it was accepted and fits a text field.
