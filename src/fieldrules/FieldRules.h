@@ -13,7 +13,8 @@ namespace fieldrules {
 
 // The refusals, in the dialog's words.
 inline constexpr char kNotANumberText[] = "The value you have typed doesn't seem to be a valid number !";
-inline constexpr char kNotPositiveText[] = "The value you have typed doesn't seem to be a positive valid number !";
+inline constexpr char kNotPositiveText[] =
+    "The value you have typed doesn't seem to be a positive valid number !";
 inline constexpr char kPathTooLongText[] =
     "The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
     "shorter path.";
@@ -62,7 +63,9 @@ struct MachineMegabytes {
   std::uint32_t pageFile = 0;
 
   static MachineMegabytes Of(const platform::MemoryStatus& memory);
-  std::uint32_t Total(MemoryTotal which) const { return which == MemoryTotal::Physical ? physical : pageFile; }
+  std::uint32_t Total(MemoryTotal which) const {
+    return which == MemoryTotal::Physical ? physical : pageFile;
+  }
 };
 
 // How a typed value fared. For a megabyte entry out of range, `value` is the bound the dialog puts

@@ -25,6 +25,12 @@ std::string VersionWarningText(std::int32_t version) {
          "Would you like to continue?";
 }
 
+}  // namespace
+
+std::string SettingsPathBeside(const std::string& executablePath) {
+  return executablePath.substr(0, executablePath.find_last_of('/') + 1) + kSettingsFileName;
+}
+
 std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path) {
   // A path without a directory would name a file in the current directory, which is never ours.
   // A longer path is not cut down to another name: the file is simply out of reach.
@@ -32,14 +38,11 @@ std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files
   return files.Open(path);
 }
 
-}  // namespace
-
 SettingsStorage::SettingsStorage(platform::FileAccess& files, platform::MessageBoxPort& boxes)
     : files_(files), boxes_(boxes) {}
 
 std::string SettingsStorage::SettingsPath() const {
-  const std::string executable = files_.ExecutablePath();
-  return executable.substr(0, executable.find_last_of('/') + 1) + kSettingsFileName;
+  return SettingsPathBeside(files_.ExecutablePath());
 }
 
 StorageResult SettingsStorage::LoadSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/FileAccess.h"
@@ -21,7 +22,14 @@ enum class StorageResult {
   CloseFailed,
 };
 
-// Owns the process's one record and is the only code that touches the settings file.
+// The settings file beside an executable: its directory plus "zok.zok".
+std::string SettingsPathBeside(const std::string& executablePath);
+
+// Opens the settings file at a full path with the rules every reader and writer of it follows:
+// nothing when the path names no directory or is longer than the longest path ever opened.
+std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path);
+
+// Owns the dialog's one record and is the dialog's only code that touches the settings file.
 class SettingsStorage {
  public:
   SettingsStorage(platform::FileAccess& files, platform::MessageBoxPort& boxes);

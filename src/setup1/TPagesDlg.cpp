@@ -213,7 +213,8 @@ void TPagesDlg::LeaveCountEntry(Control& edit, const fieldrules::CountEntry& ent
 // Megabytes: a number out of range silently puts the bound into the edit and keeps the focus there;
 // the bound is stored only when the user leaves the edit again.
 void TPagesDlg::LeaveMegabyteEntry(Control& edit, const fieldrules::MegabyteEntry& entry) {
-  const std::uint32_t totalMB = entry.total == fieldrules::MemoryTotal::Physical ? TotalPhysMB : TotalPageFileMB;
+  const std::uint32_t totalMB =
+      entry.total == fieldrules::MemoryTotal::Physical ? TotalPhysMB : TotalPageFileMB;
   const EntryCheck check = fieldrules::CheckMegabyteEntry(edit.Text(), totalMB);
   switch (check.verdict) {
     case EntryCheck::Verdict::NotANumber:

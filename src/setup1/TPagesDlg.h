@@ -174,7 +174,8 @@ class TPagesDlg : public PagesDlgForm {
 
   // The entry families; each handler passes only what sets its entry apart.
   void RefuseEntry(toolkit::Control& edit, const std::string& message);
-  void LeaveCountEntry(toolkit::Control& edit, const fieldrules::CountEntry& entry, toolkit::Control* minutesLabel);
+  void LeaveCountEntry(toolkit::Control& edit, const fieldrules::CountEntry& entry,
+                       toolkit::Control* minutesLabel);
   void LeaveMegabyteEntry(toolkit::Control& edit, const fieldrules::MegabyteEntry& entry);
   void FollowEnterChain(char key, toolkit::Control& next);
 

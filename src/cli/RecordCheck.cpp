@@ -1,0 +1,30 @@
+#include "cli/RecordCheck.h"
+
+#include <optional>
+
+#include "cli/NamedSettings.h"
+
+namespace cli {
+
+std::vector<std::string> CheckRecord(const settings::SettingsRecord& record,
+                                     const fieldrules::MachineMegabytes& machine) {
+  std::vector<std::string> findings;
+  const std::int32_t version = record.Get(settings::fields::Version);
+  if (version != settings::kSupportedVersion) {
+    findings.push_back(
+        "Version = " + std::to_string(version) +
+        ": This version of the ZOK Setup program might not be compatible with your ZOK version. "
+        "(This Setup is for version " +
+        std::to_string(settings::kSupportedVersion) + ")");
+  }
+  for (const NamedSetting& setting : NamedSettings()) {
+    const std::string value = ValueText(record, setting);
+    settings::SettingsRecord scratch = record;
+    if (const std::optional<std::string> refusal = StoreValue(scratch, setting, value, machine)) {
+      findings.push_back(std::string(setting.name) + " = " + value + ": " + *refusal);
+    }
+  }
+  return findings;
+}
+
+}  // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/SettingsRecord.h"
+
+namespace cli {
+
+// One change asked for: a setting's name and its value as text, and where it came from ("line 3: "
+// for an import file, nothing for an argument) to put before a refusal.
+struct Assignment {
+  std::string name;
+  std::string value;
+  std::string where;
+};
+
+// Every named setting, one "Name = value" line each, in file order: what `show` and `export` write.
+std::string SettingsText(const settings::SettingsRecord& record);
+
+// An import text read back: the assignments, and one message for each line that is not one.
+struct ImportText {
+  std::vector<Assignment> assignments;
+  std::vector<std::string> malformed;
+};
+
+// Lines of "Name = value". Blank lines and lines starting with '#' are skipped; a line may end in
+// CR LF. The name is trimmed of blanks; the value is everything after "=" and one blank, so that
+// paths keep their own blanks.
+ImportText ReadImportText(std::string_view text);
+
+// "NAME=VALUE" from the command line, the value exactly as given; nothing when there is no "=".
+std::vector<Assignment> ReadAssignmentArguments(const std::vector<std::string>& arguments,
+                                                std::vector<std::string>& malformed);
+
+}  // namespace cli

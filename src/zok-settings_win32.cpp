@@ -1,0 +1,64 @@
+// The entry point of zok-settings.exe, a console program: the arguments arrive as UTF-16 and are
+// taken in the ANSI code page the settings file keeps its text in, or refused.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/ExitCode.h"
+#include "cli/SettingsCommands.h"
+#include "platform/win32/AnsiText.h"
+#include "platform/win32/Win32ConsoleText.h"
+#include "platform/win32/Win32FileAccess.h"
+#include "platform/win32/Win32SystemInfo.h"
+
+namespace {
+
+constexpr char kFileOption[] = "--file";
+
+// The program's paths use '/' between folders, as the file access expects them.
+void UseForwardSlashes(std::string& path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+}
+
+// "/?" asks for help, as with the system's own commands; the settings file's path may be typed
+// with backslashes.
+void FollowWindowsHabits(std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string& argument = arguments[i];
+    if (argument == "/?") argument = "--help";
+    if (argument == kFileOption && i + 1 < arguments.size()) UseForwardSlashes(arguments[i + 1]);
+    if (argument.rfind(std::string(kFileOption) + "=", 0) == 0) UseForwardSlashes(argument);
+  }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  platform::Win32ConsoleText console;
+  try {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+      const std::optional<std::string> argument = platform::AnsiFromWide(argv[i]);
+      if (!argument) {
+        std::cerr << "zok-settings: argument " << i
+                  << " holds characters that the code page of the settings file cannot hold\n";
+        return static_cast<int>(cli::ExitCode::Refused);
+      }
+      arguments.push_back(*argument);
+    }
+    FollowWindowsHabits(arguments);
+    platform::Win32FileAccess files;
+    platform::Win32SystemInfo system;
+    cli::CommandPorts ports{files, system, console, std::cin, std::cout, std::cerr};
+    return cli::RunSettingsCommand(arguments, ports);
+  } catch (const std::exception& failure) {
+    std::cerr << "zok-settings: " << failure.what() << '\n';
+  }
+  return static_cast<int>(cli::ExitCode::Internal);
+}
