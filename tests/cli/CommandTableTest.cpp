@@ -1,0 +1,366 @@
+// Every command and every way it can fail, against a real file: the exit status, what is written
+// to standard output and error, and the file afterwards, byte for byte.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CommandFixture.h"
+#include "NamedCase.h"
+#include "cli/ExitCode.h"
+
+namespace cli_test {
+namespace {
+
+namespace fields = settings::fields;
+using cli::ExitCode;
+using test_support::PrintTo;
+
+// The settings file each case starts from.
+enum class Start { Good, Missing, ReadOnly, Short, OtherVersion, OutOfRange };
+
+struct CommandCase {
+  std::string name;
+  Start start;
+  std::vector<std::string> arguments;  // "{file}" and "{dir}" stand for the test's paths
+  ExitCode status;
+  std::string out;  // "{file}" as above; "*" is not compared
+  std::string err;
+  std::function<void(settings::SettingsRecord&)> change = nullptr;  // none: the file stays as it was
+  std::string input = "";  // standard input, and the content of {dir}/import.txt
+};
+
+const std::string kTooLongPath = "/" + std::string(254, 'p');
+const std::string kLongestPath = "/" + std::string(253, 'p');
+constexpr char kPrefix[] = "zok-settings: ";
+
+std::string Refused(const std::string& what) {
+  return kPrefix + what + "\n";
+}
+
+settings::SettingsRecord StartRecord(Start start) {
+  settings::SettingsRecord record = GoodRecord();
+  if (start == Start::OtherVersion) record.Set(fields::Version, 24);
+  if (start == Start::OutOfRange) {
+    record.Set(fields::MemUpdate, 0);
+    record.Set(fields::FreePhysLimit, 600 << 20);
+  }
+  return record;
+}
+
+std::string Replaced(std::string text, const std::string& key, const std::string& by) {
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size())) {
+    text.replace(at, key.size(), by);
+  }
+  return text;
+}
+
+class CommandTableTest : public CommandTest, public testing::WithParamInterface<CommandCase> {
+ protected:
+  std::string Filled(const std::string& text) const {
+    return Replaced(Replaced(text, "{file}", path), "{dir}", dir.Path().generic_string());
+  }
+};
+
+TEST_P(CommandTableTest, EndsAsExpectedAndWritesOnlyWhatItShould) {
+  const CommandCase& c = GetParam();
+  const settings::SettingsRecord start = StartRecord(c.start);
+  if (c.start != Start::Missing) WriteSettings(start);
+  if (c.start == Start::Short) {
+    const std::vector<std::uint8_t> whole = FileBytes(start);
+    test_support::WriteFile(path, std::vector<std::uint8_t>(whole.begin(), whole.begin() + 589));
+  }
+  if (c.start == Start::ReadOnly) test_support::SetMode(path, 0444);
+  test_support::WriteFile(dir / "import.txt", std::vector<std::uint8_t>(c.input.begin(), c.input.end()));
+  const std::vector<std::uint8_t> before =
+      c.start == Start::Missing ? std::vector<std::uint8_t>() : ReadSettingsFile();
+
+  std::vector<std::string> arguments;
+  for (const std::string& argument : c.arguments) arguments.push_back(Filled(argument));
+  EXPECT_EQ(Run(arguments, c.input), static_cast<int>(c.status));
+  if (c.out != "*") {
+    EXPECT_EQ(out, Filled(c.out));
+  }
+  if (c.err != "*") {
+    EXPECT_EQ(err, Filled(c.err));
+  }
+
+  if (c.start == Start::Missing) {
+    EXPECT_FALSE(std::filesystem::exists(path)) << "a missing file was created";
+    return;
+  }
+  if (!c.change) {
+    EXPECT_EQ(ReadSettingsFile(), before) << "the file changed";
+    return;
+  }
+  settings::SettingsRecord expected = start;
+  c.change(expected);
+  EXPECT_EQ(ReadSettingsFile(), FileBytes(expected));
+}
+
+const std::vector<CommandCase> kCases{
+    // Reading
+    {"show", Start::Good, {"show"}, ExitCode::Success, kGoodRecordText, ""},
+    {"export_is_show", Start::Good, {"export"}, ExitCode::Success, kGoodRecordText, ""},
+    {"file_option_after_the_command",
+     Start::Good,
+     {"show", "--file", "{file}"},
+     ExitCode::Success,
+     kGoodRecordText,
+     ""},
+    {"get_in_any_case",
+     Start::Good,
+     {"get", "memupdate", "LOGFILE", "HighColor"},
+     ExitCode::Success,
+     "90\n/var/log/zok log.txt\n#a02030\n",
+     ""},
+    {"get_unknown_name",
+     Start::Good,
+     {"get", "MemUpdate", "Speed"},
+     ExitCode::Refused,
+     "",
+     Refused("unknown setting \"Speed\"")},
+    {"show_other_version_warns",
+     Start::OtherVersion,
+     {"show"},
+     ExitCode::Success,
+     kGoodRecordText,
+     Refused("warning: {file} is for ZOK version 24; this program is for version 25")},
+
+    // Changing
+    {"set_several",
+     Start::Good,
+     {"set", "MemUpdate=$10", "cpulimit=100", "FreePhysLimit=512", "MemFree=OFF", "SoundMode=wav",
+      "BackColor=#A0b1C2", "LogFile=" + kLongestPath},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::MemUpdate, 16);
+       r.Set(fields::CPULimit, 100);
+       r.Set(fields::FreePhysLimit, 512 << 20);
+       r.Set(fields::MemFree, 0);
+       r.Set(fields::SoundMode, 2);
+       r.Set(fields::BackColor, 0xC2B1A0u);
+       r.Set(fields::LogFile, kLongestPath);
+     }},
+    {"set_refuses_all_when_one_fails",
+     Start::Good,
+     {"set", "MemUpdate=60", "CPULimit=0", "Delay=1.5"},
+     ExitCode::Refused,
+     "",
+     Refused("CPULimit=0 refused: The value you have typed doesn't seem to be a positive valid number ! "
+             "(from 1 to "
+             "100 percent)") +
+         Refused("Delay=1.5 refused: The value you have typed doesn't seem to be a valid number !")},
+    {"set_megabytes_above_the_machine",
+     Start::Good,
+     {"set", "FreePhysLimit=513"},
+     ExitCode::Refused,
+     "",
+     Refused(
+         "FreePhysLimit=513 refused: The value you have typed doesn't seem to be a positive valid number ! "
+         "(from 1 to 512 megabytes on this machine)")},
+    {"set_page_file_bound",
+     Start::Good,
+     {"set", "VirtSndLimit=1536"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) { r.Set(fields::VirtSndLimit, 1536 << 20); }},
+    {"set_path_too_long",
+     Start::Good,
+     {"set", "WAVFile=" + kTooLongPath},
+     ExitCode::Refused,
+     "",
+     Refused(
+         "WAVFile=" + kTooLongPath +
+         " refused: The path of the chosen file is too long (more than 254 characters). Please choose a file "
+         "with a shorter path.")},
+    {"set_path_with_line_break",
+     Start::Good,
+     {"set", "LogFile=/a\nb"},
+     ExitCode::Refused,
+     "",
+     Refused("LogFile=/a\nb refused: a path cannot hold a line break or a NUL")},
+    {"set_switch_word",
+     Start::Good,
+     {"set", "LogEnabled=yes"},
+     ExitCode::Refused,
+     "",
+     Refused("LogEnabled=yes refused: expected on or off")},
+    {"set_sound_word",
+     Start::Good,
+     {"set", "SoundMode=loud"},
+     ExitCode::Refused,
+     "",
+     Refused("SoundMode=loud refused: expected off, default or wav")},
+    {"set_colour",
+     Start::Good,
+     {"set", "TextColor=white"},
+     ExitCode::Refused,
+     "",
+     Refused("TextColor=white refused: expected a colour as #rrggbb")},
+    {"set_version",
+     Start::Good,
+     {"set", "Version=25"},
+     ExitCode::Refused,
+     "",
+     Refused("\"Version\" cannot be changed")},
+    {"set_reserved",
+     Start::Good,
+     {"set", "Preserved558=0"},
+     ExitCode::Refused,
+     "",
+     Refused("\"Preserved558\" cannot be changed")},
+    {"set_unknown",
+     Start::Good,
+     {"set", "Colour=#000000"},
+     ExitCode::Refused,
+     "",
+     Refused("unknown setting \"Colour\"")},
+    {"set_what_it_already_holds_writes_nothing",
+     Start::Good,
+     {"set", "MemUpdate=90", "LogEnabled=off"},
+     ExitCode::Success,
+     "",
+     ""},
+    {"set_other_version_refused",
+     Start::OtherVersion,
+     {"set", "MemUpdate=60"},
+     ExitCode::Refused,
+     "",
+     Refused("{file} is for ZOK version 24; this program is for version 25; nothing written (--any-version "
+             "writes all the same)")},
+    {"set_other_version_when_asked",
+     Start::OtherVersion,
+     {"--any-version", "set", "MemUpdate=60"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) { r.Set(fields::MemUpdate, 60); }},
+
+    // Importing
+    {"import_file",
+     Start::Good,
+     {"import", "{dir}/import.txt"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::Delay, 45);
+       r.Set(fields::WAVFile, " /a wav.wav");
+     },
+     "# copied from the first machine\r\n\r\nDelay = 45\r\n  WAVFile =  /a wav.wav\r\n"},
+    {"import_standard_input",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) { r.Set(fields::LowColor, 0x010203u); },
+     "LowColor = #030201\n"},
+    {"import_malformed_line",
+     Start::Good,
+     {"import", "{dir}/import.txt"},
+     ExitCode::Refused,
+     "",
+     Refused("line 2: expected \"Name = value\""),
+     nullptr,
+     "Delay = 45\nDelay 60\n"},
+    {"import_refused_value",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Refused,
+     "",
+     Refused("line 1: Delay=0 refused: The value you have typed doesn't seem to be a positive valid number ! "
+             "(from 1 to 2147483647 seconds)"),
+     nullptr,
+     "Delay = 0\nMemUpdate = 5\n"},
+    {"import_missing_file",
+     Start::Good,
+     {"import", "{dir}/none.txt"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot read {dir}/none.txt")},
+
+    // Checking
+    {"check_good", Start::Good, {"check"}, ExitCode::Success, "", ""},
+    {"check_finds",
+     Start::OutOfRange,
+     {"check"},
+     ExitCode::Findings,
+     "MemUpdate = 0: The value you have typed doesn't seem to be a positive valid number ! (from 1 to "
+     "2147483647 seconds)\n"
+     "FreePhysLimit = 600: The value you have typed doesn't seem to be a positive valid number ! (from 1 to "
+     "512 megabytes on this machine)\n",
+     ""},
+    {"check_other_version",
+     Start::OtherVersion,
+     {"check"},
+     ExitCode::Findings,
+     "Version = 24: This version of the ZOK Setup program might not be compatible with your ZOK version. "
+     "(This "
+     "Setup is for version 25)\n",
+     ""},
+
+    // The file
+    {"missing_file",
+     Start::Missing,
+     {"set", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {file} for reading and writing: it is missing, read-only or out of reach")},
+    {"read_only_file",
+     Start::ReadOnly,
+     {"set", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {file} for reading and writing: it is missing, read-only or out of reach")},
+    {"short_file",
+     Start::Short,
+     {"set", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("{file} is shorter than the 590-byte settings record")},
+    {"named_file_missing",
+     Start::Good,
+     {"--file", "{dir}/other.zok", "show"},
+     ExitCode::FileError,
+     "",
+     Refused(
+         "cannot open {dir}/other.zok for reading and writing: it is missing, read-only or out of reach")},
+
+    // The command line
+    {"no_command", Start::Good, {}, ExitCode::UsageError, "", "*"},
+    {"unknown_command", Start::Good, {"frobnicate"}, ExitCode::UsageError, "", "*"},
+    {"unknown_option", Start::Good, {"show", "--verbose"}, ExitCode::UsageError, "", "*"},
+    {"set_without_value",
+     Start::Good,
+     {"set", "MemUpdate"},
+     ExitCode::UsageError,
+     "",
+     Refused("\"MemUpdate\" is not NAME=VALUE")},
+    {"get_without_name", Start::Good, {"get"}, ExitCode::UsageError, "", "*"},
+    {"version", Start::Good, {"--version"}, ExitCode::Success, "zok-settings 2.0\n", ""},
+    {"help", Start::Good, {"--help"}, ExitCode::Success, "*", ""},
+    {"command_help", Start::Good, {"import", "--help"}, ExitCode::Success, "*", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandTableTest, testing::ValuesIn(kCases), test_support::CaseName());
+
+// The texts that cannot be given whole in the table: what matters is that they say the right things.
+TEST_F(CommandTest, HelpNamesTheCommandsAndExitStatuses) {
+  WriteSettings();
+  ASSERT_EQ(Run({"--help"}), 0);
+  for (const char* word :
+       {"show", "get", "set", "export", "import", "check", "--file", "Exit status", "2 usage error",
+        "3 a name, value or line refused", "4 a file could not be read or written"}) {
+    EXPECT_NE(out.find(word), std::string::npos) << word;
+  }
+  ASSERT_EQ(Run({"frobnicate"}), static_cast<int>(ExitCode::UsageError));
+  EXPECT_NE(err.find("--help"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace cli_test
