@@ -43,6 +43,12 @@ dpkg-deb -e "$deb" "$check/control"
 
 step "what the package holds"
 [ -x "$check/contents$PROGRAM_DIR/setup" ] || fail "no program at $PROGRAM_DIR/setup"
+[ -x "$check/contents$PROGRAM_DIR/zok-settings" ] || fail "no program at $PROGRAM_DIR/zok-settings"
+[ "$(readlink "$check/contents/usr/bin/zok-settings")" = "$PROGRAM_DIR/zok-settings" ] \
+  || fail "/usr/bin/zok-settings is not a link to $PROGRAM_DIR/zok-settings"
+manual=$check/contents/usr/share/man/man1/zok-settings.1.gz
+[ -f "$manual" ] || fail "no manual page for zok-settings"
+man --warnings -l "$manual" 2>&1 >/dev/null | grep . && fail "the manual page of zok-settings has mistakes"
 if dpkg-deb -c "$deb" | grep -q 'zok\.zok'; then fail "the package holds a zok.zok"; fi
 for script in preinst postinst prerm postrm config triggers conffiles; do
   [ ! -e "$check/control/$script" ] || fail "the package has a $script, which could touch the settings file"
@@ -140,12 +146,19 @@ grep -q 'Flushing QRegion(0,0 426x303) of QWidget' "$check/program.log" \
   || fail "the program never showed its window: $(grep -v '^qt.widgets' "$check/program.log" | tail -n 20)"
 settings_unchanged "running the program without saving"
 
+step "the installed zok-settings, from the command path"
+in_root zok-settings show >"$check/zok-settings.log" 2>&1 || fail "zok-settings show failed: $(cat "$check/zok-settings.log")"
+grep -qx 'MemUpdate = [0-9]*' "$check/zok-settings.log" || fail "zok-settings show printed: $(cat "$check/zok-settings.log")"
+settings_unchanged "zok-settings show"
+
 step "reinstalling, removing and purging the package"
 DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -q --reinstall --no-install-recommends "/tmp/$PACKAGE" \
   >>"$check/apt.log" 2>&1 || fail "reinstalling failed: $(tail -n 20 "$check/apt.log")"
 settings_unchanged "reinstalling"
 in_root apt-get remove -y -q zok-setup >>"$check/apt.log" 2>&1 || fail "removing failed: $(tail -n 20 "$check/apt.log")"
 [ ! -e "$root$PROGRAM_DIR/setup" ] || fail "removing the package left the program"
+[ ! -e "$root$PROGRAM_DIR/zok-settings" ] && [ ! -L "$root/usr/bin/zok-settings" ] \
+  || fail "removing the package left zok-settings"
 settings_unchanged "removing"
 in_root dpkg --purge zok-setup >>"$check/apt.log" 2>&1 || fail "purging failed: $(tail -n 20 "$check/apt.log")"
 settings_unchanged "purging"

@@ -4,7 +4,7 @@
 # so does a second build of both programs from the same sources in build trees of its own.
 #
 # Uses the Windows build trees $WIN32_BUILD_DIR and $WIN64_BUILD_DIR (defaults build/win32 and
-# build/win64), which must hold a built setup.exe. Leaves the archive where package-windows.sh puts
+# build/win64), which must hold a built setup.exe and zok-settings.exe. Leaves the archive where package-windows.sh puts
 # it by default, and works in $BUILD_DIR/windows-zip-check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +18,7 @@ fail() {
   exit 1
 }
 
+readonly ENTRIES="ReadMe.txt 32-bit/setup.exe 32-bit/zok-settings.exe 64-bit/setup.exe 64-bit/zok-settings.exe"
 if [ ! -f "$win32/setup.exe" ] || [ ! -f "$win64/setup.exe" ]; then
   [ ! -d src/win32 ] || fail "no $win32/setup.exe or $win64/setup.exe: build the Windows program first"
   echo "check-windows-zip: SKIP: this tree has no Windows program to pack"
@@ -32,15 +33,19 @@ mkdir -p "$work"
 first=$(bash scripts/package-windows.sh)
 cp "$first" "$work/first.zip"
 entries=$(unzip -Z1 "$work/first.zip" | paste -sd' ')
-[ "$entries" = "ReadMe.txt 32-bit/setup.exe 64-bit/setup.exe" ] || fail "the archive holds: $entries"
+[ "$entries" = "$ENTRIES" ] || fail "the archive holds: $entries"
 unzip -q "$work/first.zip" -d "$work/unpacked"
-cmp "$win32/setup.exe" "$work/unpacked/32-bit/setup.exe" || fail "32-bit/setup.exe is not the 32-bit build"
-cmp "$win64/setup.exe" "$work/unpacked/64-bit/setup.exe" || fail "64-bit/setup.exe is not the 64-bit build"
-file "$work/unpacked/32-bit/setup.exe" | grep -q 'PE32 executable.*Intel 80386' || fail "32-bit/setup.exe is no 32-bit program"
-file "$work/unpacked/64-bit/setup.exe" | grep -q 'PE32+ executable.*x86-64' || fail "64-bit/setup.exe is no 64-bit program"
+for program in setup.exe zok-settings.exe; do
+  cmp "$win32/$program" "$work/unpacked/32-bit/$program" || fail "32-bit/$program is not the 32-bit build"
+  cmp "$win64/$program" "$work/unpacked/64-bit/$program" || fail "64-bit/$program is not the 64-bit build"
+  file "$work/unpacked/32-bit/$program" | grep -q 'PE32 executable.*Intel 80386' || fail "32-bit/$program is no 32-bit program"
+  file "$work/unpacked/64-bit/$program" | grep -q 'PE32+ executable.*x86-64' || fail "64-bit/$program is no 64-bit program"
+done
+# zok-settings.exe is a console program, setup.exe a windowed one.
+file "$work/unpacked/64-bit/zok-settings.exe" | grep -q '(console)' || fail "zok-settings.exe is no console program"
 grep -q $'setup.exe\r$' "$work/unpacked/ReadMe.txt" || fail "the read-me lacks Windows line ends"
 # A path of this machine inside a program would make a build in another folder differ.
-for program in "$work"/unpacked/*/setup.exe; do
+for program in "$work"/unpacked/*/*.exe; do
   for path in "$PWD" "$(realpath "$win32")" "$(realpath "$win64")"; do
     if grep -aqF "$path" "$program"; then fail "${program#"$work"/unpacked/} holds the path $path"; fi
   done
@@ -51,7 +56,7 @@ explain_difference() {
   local entry copy stamp differing=0
   rm -rf "$work/other"
   unzip -q "$2" -d "$work/other"
-  for entry in ReadMe.txt 32-bit/setup.exe 64-bit/setup.exe; do
+  for entry in $ENTRIES; do
     cmp -s "$work/unpacked/$entry" "$work/other/$entry" && continue
     differing=1
     echo "  $entry differs; first differing bytes (offset, octal values):" >&2
@@ -71,8 +76,8 @@ for bits in 32 64; do
   source_dir=$win32
   [ "$bits" = 64 ] && source_dir=$win64
   mkdir -p "$work/copy-win$bits"
-  cp "$source_dir/setup.exe" "$work/copy-win$bits/setup.exe"
-  touch "$work/copy-win$bits/setup.exe"
+  cp "$source_dir/setup.exe" "$source_dir/zok-settings.exe" "$work/copy-win$bits/"
+  touch "$work/copy-win$bits"/*.exe
 done
 (umask 077 && TZ=Pacific/Chatham WIN32_BUILD_DIR="$work/copy-win32" WIN64_BUILD_DIR="$work/copy-win64" \
   bash scripts/package-windows.sh "$work/second.zip" >/dev/null)
@@ -92,7 +97,7 @@ rebuild() {
   mapfile -t options < <(sed -n -e 's/^\(CMAKE_TOOLCHAIN_FILE\|CMAKE_BUILD_TYPE\):[A-Z]*=\(.*\)/-D\1=\2/p' \
     -e 's/^\(ZOK_[A-Z0-9_]*\):\([A-Z]*\)=\(.*\)/-D\1:\2=\3/p' "$cache")
   cmake -S "$source_dir" -B "$to" "${options[@]}" >"$to.log" 2>&1 || fail "configuring $to failed: $(tail -n 20 "$to.log")"
-  nice -n 10 cmake --build "$to" -j"$(nproc)" --target setup >>"$to.log" 2>&1 \
+  nice -n 10 cmake --build "$to" -j"$(nproc)" --target setup zok-settings >>"$to.log" 2>&1 \
     || fail "building $to failed: $(tail -n 20 "$to.log")"
 }
 rebuild "$win32" "$work/rebuild-win32"

@@ -14,6 +14,7 @@ packages=(
   libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
+  libcli11-dev                                      # the command line of zok-settings
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix  # the Windows program, 64 and 32 bits
   googletest                                        # its tests, built with the cross compiler
   wine wine64 fonts-wine                            # running the 64-bit Windows tests, Wine's own fonts
