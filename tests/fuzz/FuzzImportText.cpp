@@ -18,11 +18,27 @@ namespace {
 
 using fuzz_test::Fail;
 
+// Every setting at a value the dialog accepts, so that all of them can be shown and imported again;
+// the reserved ranges and the text fields' unused bytes hold a pattern.
 settings::SettingsRecord StartRecord() {
+  namespace fields = settings::fields;
   settings::SettingsRecord record;
   for (std::size_t i = 0; i < record.Bytes().size(); ++i)
     record.Bytes()[i] = static_cast<std::uint8_t>(i * 13 + 5);
-  record.Set(settings::fields::Version, settings::kSupportedVersion);
+  record.Set(fields::Version, settings::kSupportedVersion);
+  for (const settings::Int32Field count :
+       {fields::CPUUpdate, fields::MemUpdate, fields::CPULimit, fields::Delay}) {
+    record.Set(count, 7);
+  }
+  for (const settings::Int32Field megabytes :
+       {fields::FreePhysLimit, fields::PhysSndLimit, fields::VirtSndLimit}) {
+    record.Set(megabytes, 100 << 20);
+  }
+  record.Set(fields::MemFree, 1);
+  record.Set(fields::LogEnabled, 0);
+  record.Set(fields::SoundMode, 2);
+  record.Set(fields::WAVFile, "/a.wav");
+  record.Set(fields::LogFile, "/b.log");
   return record;
 }
 
