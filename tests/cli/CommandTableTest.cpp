@@ -1,6 +1,7 @@
 // Every command and every way it can fail, against a real file: the exit status, what is written
 // to standard output and error, and the file afterwards, byte for byte.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ settings::SettingsRecord StartRecord(Start start) {
   if (start == Start::OutOfRange) {
     record.Set(fields::MemUpdate, 0);
     record.Set(fields::FreePhysLimit, 600 << 20);
+    // A path that fills its field without an end.
+    std::fill_n(record.Bytes().begin() + fields::LogFile.offset, settings::kTextFieldSize, 'x');
   }
   return record;
 }
@@ -293,7 +296,12 @@ const std::vector<CommandCase> kCases{
      "MemUpdate = 0: The value you have typed doesn't seem to be a positive valid number ! (from 1 to "
      "2147483647 seconds)\n"
      "FreePhysLimit = 600: The value you have typed doesn't seem to be a positive valid number ! (from 1 to "
-     "512 megabytes on this machine)\n",
+     "512 megabytes on this machine)\n"
+     "LogFile = " +
+         std::string(255, 'x') +
+         ": The path of the chosen file is too long (more than 254 characters). Please choose a file with a "
+         "shorter "
+         "path.\n",
      ""},
     {"check_other_version",
      Start::OtherVersion,
