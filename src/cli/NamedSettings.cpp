@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rules/NumberRules.h"
+#include "settings/SettingsFields.h"
 
 namespace cli {
 namespace {
@@ -131,6 +132,14 @@ const NamedSetting* FindSetting(std::string_view name) {
     return SameWord(setting.name, name);
   });
   return found == kSettings.end() ? nullptr : &*found;
+}
+
+std::string NotASettingReason(std::string_view name) {
+  const bool isField =
+      std::any_of(settings::kSettingsFields.begin(), settings::kSettingsFields.end(),
+                  [name](const settings::FieldInfo& field) { return SameWord(field.name, name); });
+  return (isField ? "\"" : "unknown setting \"") + std::string(name) +
+         (isField ? "\" cannot be changed" : "\"");
 }
 
 std::string ValueText(const settings::SettingsRecord& record, const NamedSetting& setting) {

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "fieldrules/FieldRules.h"
 #include "settings/SettingsRecord.h"
@@ -30,6 +29,9 @@ std::span<const NamedSetting> NamedSettings();
 
 // The setting of that name, regardless of case.
 const NamedSetting* FindSetting(std::string_view name);
+
+// Why a name that FindSetting does not know is refused: a field that is not for changing, or none.
+std::string NotASettingReason(std::string_view name);
 
 // The value as `show` writes it: seconds, percent and megabytes as whole numbers, "on"/"off",
 // "off"/"default"/"wav" for the sounds, paths as they stand, colours as "#rrggbb".

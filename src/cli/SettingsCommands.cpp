@@ -54,7 +54,7 @@ class Run {
     std::vector<std::string> unknown;
     for (const std::string& name : names) {
       settings.push_back(FindSetting(name));
-      if (settings.back() == nullptr) unknown.push_back("unknown setting \"" + name + "\"");
+      if (settings.back() == nullptr) unknown.push_back(NotASettingReason(name));
     }
     if (!unknown.empty()) return Refuse(unknown);
     settings::SettingsRecord record;
