@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +27,13 @@ namespace {
 using toolkit::ControlSpec;
 using toolkit::Kind;
 
-// Pictures as a plain Qt program has them: XPM resources decoded while the window is built, the format
-// named so that Qt does not guess it.
+// Pictures as a careful Qt program has them: XPM resources decoded while the window is built, the
+// format named and detection off, so that Qt does not load its image-format plugins to guess it.
 QPixmap Resource(const std::string& name, const char* suffix = "") {
-  return QPixmap(QStringLiteral(":/assets/%1%2.xpm").arg(QString::fromStdString(name), QLatin1String(suffix)),
-                 "xpm");
+  QImageReader reader(
+      QStringLiteral(":/assets/%1%2.xpm").arg(QString::fromStdString(name), QLatin1String(suffix)), "xpm");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 // Both sizes of a button's glyph, the normal image on the left half and the disabled one on the right.
