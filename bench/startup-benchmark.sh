@@ -96,6 +96,11 @@ spread() {
   sort -n -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int(3 * NR / 4) + 1] - v[int(NR / 4) + 1] }'
 }
 
+# range FILE: the least and the largest number in the file.
+range() {
+  sort -n "$1" | sed -n '1h; $ { H; x; s/\n/ to /; p }'
+}
+
 # row LABEL SETUP BARE GOAL: one line of a table; GOAL is "-" for a figure shown but not judged.
 # Counts the figures over their goal in `over`.
 over=0
@@ -104,7 +109,7 @@ row() {
   line=$(awk -v label="$1" -v mine="$2" -v theirs="$3" -v goal="$4" 'BEGIN {
     ratio = mine / theirs
     verdict = (goal == "-") ? "shown, not judged" : sprintf("%s %.2f", ratio <= goal + 0 ? "ok: at most" : "OVER: goal", goal)
-    printf "%-46s %10.1f %10.1f %6.2f  %s\n", label, mine, theirs, ratio, verdict
+    printf "%-46s %10.1f %10.1f %6.3f  %s\n", label, mine, theirs, ratio, verdict
   }')
   echo "$line"
   [[ $line != *OVER* ]] || over=$((over + 1))
@@ -238,6 +243,7 @@ row "wine-server requests up to that paint" "$(median "$work/requests.program" 1
 row "peak resident memory (MiB)" "$(scaled "$(median "$work/wine.program" 3)" 1024)" \
   "$(scaled "$(median "$work/wine.bare" 3)" 1024)" "$MEMORY_GOAL"
 echo "spread (IQR) of the times, setup and bare: $(spread "$work/wine.program" 1) and $(spread "$work/wine.bare" 1) ms" \
-  "to the paint; requests counted in $REQUEST_RUNS runs of each"
+  "to the paint; requests counted in $REQUEST_RUNS runs of each, setup $(range "$work/requests.program")," \
+  "bare $(range "$work/requests.bare")"
 echo "setup.exe: $(stat -c %s "$setup_exe") bytes"
 report_goals
