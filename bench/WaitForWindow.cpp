@@ -11,7 +11,8 @@
 // Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] [--mark FILE] WINDOW_NAME PROGRAM
 //                          [ARGUMENTS...]
 // Prints "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output, then
-// "server_cpu_ms" with --server-pid and "mark_started_bytes" and "mark_painted_bytes" with --mark;
+// "server_cpu_ms" with --server-pid, and "mark_started_bytes", "mark_painted_bytes" and the program's
+// "pid" with --mark;
 // the program's own output goes to standard error. Exit code 0 on success, 1 on any failure
 // (reason on standard error).
 
@@ -353,7 +354,8 @@ void Measure(const Options& options) {
               Milliseconds(viewable - child.Started()), Milliseconds(painted - child.Started()), *cpu, *peak);
   if (options.serverPid) std::printf("server_cpu_ms %.1f\n", serverCpuToPaint);
   if (options.markFile)
-    std::printf("mark_started_bytes %lld\nmark_painted_bytes %lld\n", markBefore, markPainted);
+    std::printf("mark_started_bytes %lld\nmark_painted_bytes %lld\npid %d\n", markBefore, markPainted,
+                static_cast<int>(child.Pid()));
 }
 
 }  // namespace

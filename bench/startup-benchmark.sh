@@ -208,17 +208,30 @@ set_wine_dpi 96
 measure_pairs wine "--server-pid $server_pid" "wine $setup_exe" "wine $bare_exe"
 stop_wine
 
-# requests_into FILE COMMAND...: the number of requests the tracing wine server logged from the
-# command's exec to its first paint, appended to FILE. A request line is the thread, the request's
-# name and its fields in parentheses; its reply line has "() = " after the name.
+# requests_into FILE COMMAND...: the number of requests the tracing wine server logged for the
+# command's process from its exec to its first paint, appended to FILE. A trace line starts with the
+# server's id of the calling thread; a request line has the request's name and its fields in
+# parentheses, its reply line "() = " after the name. The process's first thread names the process's
+# Unix pid; a thread it starts in itself (process=ffffffff) is named in the reply to new_thread.
+# Other processes' requests (Wine's own services, the desktop) are left out: how many of them fall
+# in the same span depends on timing.
 requests_into() {
-  local figures started_at painted_at
+  local figures started_at painted_at pid
   figures=$("$measure" --mark "$work/server.log" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
     || fail "counting the requests of ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
   started_at=$(awk '$1 == "mark_started_bytes" { print $2 }' <<<"$figures")
   painted_at=$(awk '$1 == "mark_painted_bytes" { print $2 }' <<<"$figures")
-  tail -c +$((started_at + 1)) "$work/server.log" | head -c $((painted_at - started_at)) |
-    grep -cE '^[0-9a-f]+: [a-z0-9_]+\( ' >>"$1" || true
+  pid=$(awk '$1 == "pid" { print $2 }' <<<"$figures")
+  tail -c +$((started_at + 1)) "$work/server.log" | head -c $((painted_at - started_at)) | awk -v pid="$pid" '
+    { thread = substr($1, 1, length($1) - 1) }
+    $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { ours[thread] = 1 }
+    !(thread in ours) { next }
+    $2 ~ /^[a-z0-9_]+\($/ { requests++ }
+    $2 == "new_thread(" { own_thread[thread] = ($3 == "process=ffffffff,") }
+    $2 == "new_thread()" && own_thread[thread] && match($0, /tid=[0-9a-f]+/) {
+      ours[substr($0, RSTART + 4, RLENGTH - 4)] = 1
+    }
+    END { print requests + 0 }' >>"$1"
 }
 
 echo "counting wine-server requests" >&2
