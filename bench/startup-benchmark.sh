@@ -222,7 +222,7 @@ requests_into() {
   started_at=$(awk '$1 == "mark_started_bytes" { print $2 }' <<<"$figures")
   painted_at=$(awk '$1 == "mark_painted_bytes" { print $2 }' <<<"$figures")
   pid=$(awk '$1 == "pid" { print $2 }' <<<"$figures")
-  tail -c +$((started_at + 1)) "$work/server.log" | head -c $((painted_at - started_at)) | awk -v pid="$pid" '
+  head -c "$painted_at" "$work/server.log" | tail -c +$((started_at + 1)) | awk -v pid="$pid" '
     { thread = substr($1, 1, length($1) - 1) }
     $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { ours[thread] = 1 }
     !(thread in ours) { next }
