@@ -5,14 +5,11 @@
 //   - the program's CPU time up to the paint, and its peak resident set (VmHWM) shortly after.
 // The program is then ended (SIGTERM, SIGKILL when it does not go) and reaped.
 // A server process that works on the program's behalf (the wine server) can be given: its CPU time
-// from the exec to the paint is reported too. So can a log file that such a server writes: its size
-// at the exec and at the paint bound what it logged meanwhile.
+// from the exec to the paint is reported too.
 //
-// Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] [--mark FILE] WINDOW_NAME PROGRAM
-//                          [ARGUMENTS...]
-// Prints "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output, then
-// "server_cpu_ms" with --server-pid, and "mark_started_bytes", "mark_painted_bytes" and the program's
-// "pid" with --mark;
+// Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM [ARGUMENTS...]
+// Prints "pid", "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output,
+// then "server_cpu_ms" with --server-pid;
 // the program's own output goes to standard error. Exit code 0 on success, 1 on any failure
 // (reason on standard error).
 
@@ -255,24 +252,16 @@ auto PollFor(Child& child, Clock::time_point deadline, const char* what, Check c
 
 [[noreturn]] void Usage() {
   Fail(
-      "usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] [--mark FILE] WINDOW_NAME PROGRAM "
+      "usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM "
       "[ARGUMENTS...]");
 }
 
 struct Options {
   Clock::duration timeout = kDefaultTimeout;
   std::optional<pid_t> serverPid;
-  std::optional<std::string> markFile;
   std::string_view windowName;
   std::vector<char*> programArgv;  // ends with a null pointer, as exec wants it
 };
-
-// The size of a file that may not be there yet.
-long long FileBytes(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  return error ? 0 : static_cast<long long>(size);
-}
 
 Options ParseOptions(int argc, char* argv[]) {
   Options options;
@@ -290,8 +279,6 @@ Options ParseOptions(int argc, char* argv[]) {
       const long pid = std::strtol(value, &end, 10);
       if (end == value || *end != '\0' || pid <= 0) Fail("--server-pid needs a process id");
       options.serverPid = static_cast<pid_t>(pid);
-    } else if (option == "--mark") {
-      options.markFile = value;
     } else {
       Usage();
     }
@@ -321,7 +308,6 @@ void Measure(const Options& options) {
     return *cpu;
   };
   const double serverCpuBefore = options.serverPid ? serverCpu() : 0;
-  const long long markBefore = options.markFile ? FileBytes(*options.markFile) : 0;
 
   Child child(options.programArgv);
   const Clock::time_point deadline = child.Started() + options.timeout;
@@ -340,22 +326,20 @@ void Measure(const Options& options) {
   const std::optional<double> cpu = CpuMilliseconds(child.Pid());
   if (!cpu) Fail("cannot read the CPU time of process " + std::to_string(child.Pid()));
   const double serverCpuToPaint = options.serverPid ? serverCpu() - serverCpuBefore : 0;
-  const long long markPainted = options.markFile ? FileBytes(*options.markFile) : 0;
 
   std::this_thread::sleep_for(kSettleBeforeMemory);
   if (const auto ended = child.EndedAlready())
     Fail("the program " + *ended + " right after painting its window");
   const std::optional<long> peak = PeakResidentKiB(child.Pid());
   if (!peak) Fail("cannot read VmHWM of process " + std::to_string(child.Pid()));
+  const pid_t pid = child.Pid();
   child.Stop();
   XCloseDisplay(display);
 
+  std::printf("pid %d\n", static_cast<int>(pid));
   std::printf("viewable_ms %.1f\npainted_ms %.1f\ncpu_ms %.1f\npeak_rss_kib %ld\n",
               Milliseconds(viewable - child.Started()), Milliseconds(painted - child.Started()), *cpu, *peak);
   if (options.serverPid) std::printf("server_cpu_ms %.1f\n", serverCpuToPaint);
-  if (options.markFile)
-    std::printf("mark_started_bytes %lld\nmark_painted_bytes %lld\npid %d\n", markBefore, markPainted,
-                static_cast<int>(child.Pid()));
 }
 
 }  // namespace

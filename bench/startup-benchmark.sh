@@ -9,9 +9,9 @@
 # alternating pairs after one warm-up run of each.
 # Windows, unless ZOK_WINDOWS=OFF or the cross compiler or Wine is missing: setup.exe against a bare
 # Win32 window, both under Wine in one wine server. Judged are the CPU time up to the first paint of
-# the program and of the wine server on its behalf together, the number of requests the wine server
-# served until then (counted in runs of their own, with the server tracing its requests), and the
-# peak memory; the times are shown beside them. The program opens the sample settings file the build
+# the program and of the wine server on its behalf together, the number of requests the program made
+# of the wine server before its first paint (counted in runs of their own, with the server tracing
+# its requests), and the peak memory; the times are shown beside them. The program opens the sample settings file the build
 # writes beside it; nothing is copied.
 #
 # Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 31; BUILD_DIR to build)
@@ -208,39 +208,49 @@ set_wine_dpi 96
 measure_pairs wine "--server-pid $server_pid" "wine $setup_exe" "wine $bare_exe"
 stop_wine
 
-# requests_into FILE COMMAND...: the number of requests the tracing wine server logged for the
-# command's process from its exec to its first paint, appended to FILE. A trace line starts with the
-# server's id of the calling thread; a request line has the request's name and its fields in
-# parentheses, its reply line "() = " after the name. The process's first thread names the process's
-# Unix pid; a thread it starts in itself (process=ffffffff) is named in the reply to new_thread.
-# Other processes' requests (Wine's own services, the desktop) are left out: how many of them fall
-# in the same span depends on timing.
-requests_into() {
-  local figures started_at painted_at pid
-  figures=$("$measure" --mark "$work/server.log" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
-    || fail "counting the requests of ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
-  started_at=$(awk '$1 == "mark_started_bytes" { print $2 }' <<<"$figures")
-  painted_at=$(awk '$1 == "mark_painted_bytes" { print $2 }' <<<"$figures")
-  pid=$(awk '$1 == "pid" { print $2 }' <<<"$figures")
-  head -c "$painted_at" "$work/server.log" | tail -c +$((started_at + 1)) | awk -v pid="$pid" '
+# The wine server writes its trace in blocks, not as the requests come: the runs are made first, and
+# their requests counted in the whole trace once the server has ended.
+# run_traced FILE COMMAND...: one run, its process id appended to FILE.
+run_traced() {
+  local figures
+  figures=$("$measure" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
+    || fail "running ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
+  awk '$1 == "pid" { print $2 }' <<<"$figures" >>"$1"
+}
+
+# requests PID: the requests the process made before its first paint (its first get_update_region
+# request). A trace line starts with the server's id of the calling thread; a request line has the
+# request's name and its fields in parentheses, its reply line "() = " after the name. The process's
+# first thread names the process's Unix pid; a thread it starts in itself (process=ffffffff) is named
+# in the reply to new_thread. Other processes' requests (Wine's own services, the desktop) are left
+# out: how many of them fall in the same span depends on timing.
+requests() {
+  awk -v pid="$1" '
     { thread = substr($1, 1, length($1) - 1) }
     $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { ours[thread] = 1 }
     !(thread in ours) { next }
-    $2 ~ /^[a-z0-9_]+\($/ { requests++ }
+    $2 == "get_update_region(" { painting = 1; exit }
+    $2 ~ /^[a-z0-9_]+\($/ { count++ }
     $2 == "new_thread(" { own_thread[thread] = ($3 == "process=ffffffff,") }
     $2 == "new_thread()" && own_thread[thread] && match($0, /tid=[0-9a-f]+/) {
       ours[substr($0, RSTART + 4, RLENGTH - 4)] = 1
     }
-    END { print requests + 0 }' >>"$1"
+    END { if (!painting) { print "no paint of process " pid " in the trace" > "/dev/stderr"; exit 1 }; print count }
+  ' "$work/server.log"
 }
 
 echo "counting wine-server requests" >&2
 start_server -d1
 for ((run = 1; run <= REQUEST_RUNS; run++)); do
-  requests_into "$work/requests.program" wine "$setup_exe"
-  requests_into "$work/requests.bare" wine "$bare_exe"
+  run_traced "$work/traced.program" wine "$setup_exe"
+  run_traced "$work/traced.bare" wine "$bare_exe"
 done
 stop_wine
+for kind in program bare; do
+  while read -r pid; do
+    requests "$pid" >>"$work/requests.$kind" || fail "counting the requests of process $pid failed"
+  done <"$work/traced.$kind"
+done
 
 program_cpu=$(awk '{ print $2 + $4 }' "$work/wine.program" | median - 1)
 bare_cpu=$(awk '{ print $2 + $4 }' "$work/wine.bare" | median - 1)
@@ -251,7 +261,7 @@ row "start-up to first paint (ms)" "$(median "$work/wine.program" 1)" "$(median 
 row "CPU time of the program up to that paint (ms)" "$(median "$work/wine.program" 2)" "$(median "$work/wine.bare" 2)" -
 row "CPU time of the wine server meanwhile (ms)" "$(median "$work/wine.program" 4)" "$(median "$work/wine.bare" 4)" -
 row "CPU time of both (ms)" "$program_cpu" "$bare_cpu" "$WINDOWS_CPU_GOAL"
-row "wine-server requests up to that paint" "$(median "$work/requests.program" 1)" \
+row "wine-server requests before the first paint" "$(median "$work/requests.program" 1)" \
   "$(median "$work/requests.bare" 1)" "$REQUESTS_GOAL"
 row "peak resident memory (MiB)" "$(scaled "$(median "$work/wine.program" 3)" 1024)" \
   "$(scaled "$(median "$work/wine.bare" 3)" 1024)" "$MEMORY_GOAL"
