@@ -8,21 +8,49 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <string>
+#include <utility>
 
 #include "qt/DialogFonts.h"
-#include "qt/Pictures.h"
 #include "setup1/PagesDlgForm.h"
 
 namespace {
 
 using toolkit::ControlSpec;
 using toolkit::Kind;
+
+// Pictures as a careful Qt program has them: XPM resources decoded while the window is built, the
+// format named and detection off, so that Qt does not load its image-format plugins to guess it.
+QPixmap Resource(const std::string& name, const char* suffix = "") {
+  QImageReader reader(
+      QStringLiteral(":/assets/%1%2.xpm").arg(QString::fromStdString(name), QLatin1String(suffix)), "xpm");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+// Both sizes of a button's glyph, the normal image on the left half and the disabled one on the right.
+QIcon Glyph(const std::string& name) {
+  QIcon glyph;
+  for (const auto& [suffix, ratio] : {std::pair{"", 1.0}, std::pair{"@2x", 2.0}}) {
+    const QPixmap both = Resource(name, suffix);
+    const int half = both.width() / 2;
+    QPixmap normal = both.copy(0, 0, half, both.height());
+    QPixmap disabled = both.copy(half, 0, half, both.height());
+    normal.setDevicePixelRatio(ratio);
+    disabled.setDevicePixelRatio(ratio);
+    glyph.addPixmap(normal, QIcon::Normal);
+    glyph.addPixmap(disabled, QIcon::Disabled);
+  }
+  return glyph;
+}
 
 QWidget* CreateWidget(const ControlSpec& description, QWidget* parent) {
   const QString caption = QString::fromStdString(description.caption);
@@ -50,7 +78,7 @@ QWidget* CreateWidget(const ControlSpec& description, QWidget* parent) {
     case Kind::RadioButton:
       return new QRadioButton(caption, parent);
     case Kind::BitButton: {
-      auto* button = new QPushButton(qt::ButtonGlyph(description.picture), caption, parent);
+      auto* button = new QPushButton(Glyph(description.picture), caption, parent);
       button->setIconSize(button->icon().availableSizes().value(0));
       return button;
     }
@@ -62,7 +90,7 @@ QWidget* CreateWidget(const ControlSpec& description, QWidget* parent) {
     }
     case Kind::Picture: {
       auto* picture = new QLabel(parent);
-      picture->setPixmap(qt::Picture(description.picture));
+      picture->setPixmap(Resource(description.picture));
       return picture;
     }
   }

@@ -4,11 +4,14 @@
 //     viewable, and until that window's content is no longer a single colour (painted);
 //   - the program's CPU time up to the paint, and its peak resident set (VmHWM) shortly after.
 // The program is then ended (SIGTERM, SIGKILL when it does not go) and reaped.
+// A server process that works on the program's behalf (the wine server) can be given: its CPU time
+// from the exec to the paint is reported too.
 //
-// Usage: bench_wait_window [--timeout SECONDS] WINDOW_NAME PROGRAM [ARGUMENTS...]
-// Prints "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output; the
-// program's own output goes to standard error. Exit code 0 on success, 1 on any failure (reason on
-// standard error).
+// Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM [ARGUMENTS...]
+// Prints "pid", "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output,
+// then "server_cpu_ms" with --server-pid;
+// the program's own output goes to standard error. Exit code 0 on success, 1 on any failure
+// (reason on standard error).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -248,11 +251,14 @@ auto PollFor(Child& child, Clock::time_point deadline, const char* what, Check c
 }
 
 [[noreturn]] void Usage() {
-  Fail("usage: bench_wait_window [--timeout SECONDS] WINDOW_NAME PROGRAM [ARGUMENTS...]");
+  Fail(
+      "usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM "
+      "[ARGUMENTS...]");
 }
 
 struct Options {
   Clock::duration timeout = kDefaultTimeout;
+  std::optional<pid_t> serverPid;
   std::string_view windowName;
   std::vector<char*> programArgv;  // ends with a null pointer, as exec wants it
 };
@@ -260,14 +266,22 @@ struct Options {
 Options ParseOptions(int argc, char* argv[]) {
   Options options;
   int next = 1;
-  if (next < argc && std::string_view(argv[next]) == "--timeout") {
-    if (next + 1 >= argc) Usage();
+  for (; next + 1 < argc && std::string_view(argv[next]).starts_with("--"); next += 2) {
+    const std::string_view option = argv[next];
+    const char* value = argv[next + 1];
     char* end = nullptr;
-    const double seconds = std::strtod(argv[next + 1], &end);
-    if (end == argv[next + 1] || *end != '\0' || !(seconds > 0))
-      Fail("--timeout needs a positive number of seconds");
-    options.timeout = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    next += 2;
+    if (option == "--timeout") {
+      const double seconds = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !(seconds > 0))
+        Fail("--timeout needs a positive number of seconds");
+      options.timeout = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    } else if (option == "--server-pid") {
+      const long pid = std::strtol(value, &end, 10);
+      if (end == value || *end != '\0' || pid <= 0) Fail("--server-pid needs a process id");
+      options.serverPid = static_cast<pid_t>(pid);
+    } else {
+      Usage();
+    }
   }
   if (argc - next < 2) Usage();
   options.windowName = argv[next];
@@ -288,6 +302,13 @@ void Measure(const Options& options) {
     std::this_thread::sleep_for(kPollInterval);
   }
 
+  const auto serverCpu = [&]() -> double {
+    const std::optional<double> cpu = CpuMilliseconds(*options.serverPid);
+    if (!cpu) Fail("cannot read the CPU time of the server, process " + std::to_string(*options.serverPid));
+    return *cpu;
+  };
+  const double serverCpuBefore = options.serverPid ? serverCpu() : 0;
+
   Child child(options.programArgv);
   const Clock::time_point deadline = child.Started() + options.timeout;
   const std::optional<Window> window =
@@ -304,17 +325,21 @@ void Measure(const Options& options) {
   const Clock::time_point painted = Clock::now();
   const std::optional<double> cpu = CpuMilliseconds(child.Pid());
   if (!cpu) Fail("cannot read the CPU time of process " + std::to_string(child.Pid()));
+  const double serverCpuToPaint = options.serverPid ? serverCpu() - serverCpuBefore : 0;
 
   std::this_thread::sleep_for(kSettleBeforeMemory);
   if (const auto ended = child.EndedAlready())
     Fail("the program " + *ended + " right after painting its window");
   const std::optional<long> peak = PeakResidentKiB(child.Pid());
   if (!peak) Fail("cannot read VmHWM of process " + std::to_string(child.Pid()));
+  const pid_t pid = child.Pid();
   child.Stop();
   XCloseDisplay(display);
 
+  std::printf("pid %d\n", static_cast<int>(pid));
   std::printf("viewable_ms %.1f\npainted_ms %.1f\ncpu_ms %.1f\npeak_rss_kib %ld\n",
               Milliseconds(viewable - child.Started()), Milliseconds(painted - child.Started()), *cpu, *peak);
+  if (options.serverPid) std::printf("server_cpu_ms %.1f\n", serverCpuToPaint);
 }
 
 }  // namespace

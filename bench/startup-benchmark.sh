@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Start-up cost of the built program against a bare Qt window with the same widgets: the time from
-# exec to the first painted window, the CPU time spent up to it and the peak resident memory, as
-# medians over RUNS alternating pairs, after one warm-up run of each, in an X server, window manager
-# and session bus of its own. The spread (interquartile range) of the two times shows how far a
-# machine busy with other work blurs them. The program opens the sample settings file the build
+# Start-up cost of the built program against a bare window with the same widgets, each measured in
+# the same run, in an X server, window manager and session bus of its own. Every ratio is printed
+# beside its goal; the figures judged are the ones a machine busy with other work does not move.
+#
+# Linux, setup against a bare Qt window: the instructions up to the first flush of the window's
+# backing store, counted by callgrind (judged), and the peak resident memory (judged), beside the
+# median time from exec to the first painted window and the CPU time up to it, over RUNS
+# alternating pairs after one warm-up run of each.
+# Windows, unless ZOK_WINDOWS=OFF or the cross compiler or Wine is missing: setup.exe against a bare
+# Win32 window, both under Wine in one wine server. Judged are the CPU time up to the first paint of
+# the program and of the wine server on its behalf together, the number of requests the program made
+# of the wine server before its first paint (counted in runs of their own, with the server tracing
+# its requests), and the peak memory; the times are shown beside them. The program opens the sample settings file the build
 # writes beside it; nothing is copied.
-# Then the same for setup.exe against a bare Win32 window with the same controls, both under Wine
-# in one wine server, unless ZOK_WINDOWS=OFF or the cross compiler or Wine is missing.
 #
 # Usage: bash bench/startup-benchmark.sh [RUNS]     (RUNS defaults to 31; BUILD_DIR to build)
 set -euo pipefail
@@ -15,7 +21,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-31}
 build=${BUILD_DIR:-build}
 readonly WINDOW_NAME='ZOK Setup v2.0'
-readonly TIME_TARGET=0.85 MEMORY_TARGET=1.00
+readonly INSTRUCTIONS_GOAL=0.80 MEMORY_GOAL=1.00 WINDOWS_CPU_GOAL=0.95 REQUESTS_GOAL=0.95
+# Requests are counted in a few runs of each program: the count hardly moves from one to the next.
+readonly REQUEST_RUNS=3
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive whole number, not '$runs'" >&2; exit 2; }
 
@@ -53,76 +61,111 @@ dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
 started+=($!)
 poll 100 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(cat "$work/dbus.log")"
 
-# One run of a program (the command from $2 on) appended to the file $1 as "wall-ms cpu-ms peak-KiB".
+# One run of a program (the command from $3 on), with bench_wait_window's options $2 (a string of
+# words, or empty), appended to the file $1 as "wall-ms cpu-ms peak-KiB server-cpu-ms".
 measure_into() {
-  local figures
-  figures=$("$measure" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
-    || fail "measuring ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
-  awk '{ v[$1] = $2 } END { print v["painted_ms"], v["cpu_ms"], v["peak_rss_kib"] }' <<<"$figures" >>"$1"
+  local figures options
+  read -r -a options <<<"$2"
+  figures=$("$measure" "${options[@]}" "$WINDOW_NAME" "${@:3}" 2>"$work/last-run.log") \
+    || fail "measuring ${*:3} failed: $(grep bench_wait_window "$work/last-run.log")"
+  awk '{ v[$1] = $2 } END { print v["painted_ms"], v["cpu_ms"], v["peak_rss_kib"], v["server_cpu_ms"] + 0 }' \
+    <<<"$figures" >>"$1"
 }
 
-# measure_pairs NAME LAUNCHER PROGRAM BARE: RUNS alternating runs of the two programs, started
-# through the launcher when one is given, after a warm-up of each, into $work/NAME.program and
-# $work/NAME.bare.
+# measure_pairs NAME OPTIONS PROGRAM BARE: RUNS alternating runs of the two commands (each one word,
+# or several in a string), after a warm-up of each, into $work/NAME.program and $work/NAME.bare.
 measure_pairs() {
-  local name=$1 launcher=$2 program=$3 bare=$4
-  measure_into /dev/null ${launcher:+"$launcher"} "$program"
-  measure_into /dev/null ${launcher:+"$launcher"} "$bare"
+  local name=$1 options=$2 program bare run
+  read -r -a program <<<"$3"
+  read -r -a bare <<<"$4"
+  measure_into /dev/null "$options" "${program[@]}"
+  measure_into /dev/null "$options" "${bare[@]}"
   for ((run = 1; run <= runs; run++)); do
-    measure_into "$work/$name.program" ${launcher:+"$launcher"} "$program"
-    measure_into "$work/$name.bare" ${launcher:+"$launcher"} "$bare"
+    measure_into "$work/$name.program" "$options" "${program[@]}"
+    measure_into "$work/$name.bare" "$options" "${bare[@]}"
     printf '\r%s: run %d of %d' "$name" "$run" "$runs" >&2
   done
   echo >&2
 }
 
+# median FILE COLUMN, and spread FILE COLUMN (the interquartile range); FILE - is standard input.
+median() {
+  sort -n -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+spread() {
+  sort -n -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int(3 * NR / 4) + 1] - v[int(NR / 4) + 1] }'
+}
+
+# range FILE: the least and the largest number in the file.
+range() {
+  sort -n "$1" | sed -n '1h; $ { H; x; s/\n/ to /; p }'
+}
+
+# row LABEL SETUP BARE GOAL: one line of a table; GOAL is "-" for a figure shown but not judged.
+# Counts the figures over their goal in `over`.
+over=0
+row() {
+  local line
+  line=$(awk -v label="$1" -v mine="$2" -v theirs="$3" -v goal="$4" 'BEGIN {
+    ratio = mine / theirs
+    verdict = (goal == "-") ? "shown, not judged" : sprintf("%s %.2f", ratio <= goal + 0 ? "ok: at most" : "OVER: goal", goal)
+    printf "%-46s %10.1f %10.1f %6.3f  %s\n", label, mine, theirs, ratio, verdict
+  }')
+  echo "$line"
+  [[ $line != *OVER* ]] || over=$((over + 1))
+}
+
+# scaled VALUE DIVISOR
+scaled() {
+  awk -v value="$1" -v divisor="$2" 'BEGIN { print value / divisor }'
+}
+
+report_goals() {
+  if [ "$over" -eq 0 ]; then echo "every judged ratio meets its goal"; else echo "$over judged ratios miss their goals"; fi
+}
+
+heading() {
+  printf '%-46s %10s %10s %6s  %s\n' "$1" setup "$2" ratio goal
+}
+
+# instructions PROGRAM: the instructions the program runs until it first flushes its window's
+# backing store to the screen, counted by callgrind. The program is ended at that moment.
+instructions() {
+  local out=$work/callgrind pid
+  rm -rf "$out"
+  mkdir "$out"
+  valgrind --tool=callgrind --callgrind-out-file="$out/counts" --dump-before='QBackingStore::flush*' \
+    "$1" >"$out/log" 2>&1 &
+  pid=$!
+  started+=("$pid")
+  # The first dump is complete once its totals line is written.
+  poll 3000 grep -q '^totals:' "$out/counts.1" || fail "callgrind saw no flush of $1: $(tail -n 5 "$out/log")"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  sed -n 's/^totals: *//p' "$out/counts.1"
+}
+
 measure_pairs qt "" "$program" "$bare"
-
-# The median of every column of file $1, then the interquartile range of the first two, on one line.
-summary() {
-  local column
-  for column in 1 2 3; do
-    sort -n -k"$column,$column" "$1" | awk -v c="$column" -v spread=$((column < 3)) '
-      { v[NR] = $c }
-      END {
-        printf "%s", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        if (spread) printf " %s", v[int(3 * NR / 4) + 1] - v[int(NR / 4) + 1]
-        printf "\n"
-      }'
-  done | paste -sd' '
-}
-
-# compare NAME BARE: the table of one pair, with the ratios judged against the goals.
-compare() {
-  {
-    summary "$work/$1.program"
-    summary "$work/$1.bare"
-  } | awk -v runs="$runs" -v time_target="$TIME_TARGET" -v memory_target="$MEMORY_TARGET" -v bare="$2" '
-    NR == 1 { split($0, p) }
-    NR == 2 { split($0, b) }
-    function row(label, mine, theirs, scale, target, mine_spread, their_spread) {
-      printf "%-32s %7.1f %11.1f %7.2f  %-6s", label, mine / scale, theirs / scale, mine / theirs,
-             (mine / theirs <= target) ? "ok" : "OVER"
-      if (mine_spread != "") printf "  %5.1f %5.1f", mine_spread, their_spread
-      printf "\n"
-    }
-    END {
-      printf "%-32s %7s %11s %7s  %-6s  %s\n", "medians of " runs " runs each", "setup", bare, "ratio",
-             "goal", "spread (IQR)"
-      row("start-up to first paint (ms)", p[1], b[1], 1, time_target, p[2], b[2])
-      row("CPU time up to that paint (ms)", p[3], b[3], 1, time_target, p[4], b[4])
-      row("peak resident memory (MiB)", p[5], b[5], 1024, memory_target, "", "")
-      printf "goals: time at most %.2f, memory at most %.2f times the bare one\n", time_target, memory_target
-    }'
-}
+echo "counting instructions with callgrind" >&2
+program_instructions=$(instructions "$program")
+bare_instructions=$(instructions "$bare")
 
 echo "build $build (${build_type:-no build type}, sanitizers ${sanitized:-OFF}), Qt on Xvfb at 96 dpi with openbox"
-compare qt "bare dialog"
+heading "medians of $runs runs each" "bare"
+row "start-up to first paint (ms)" "$(median "$work/qt.program" 1)" "$(median "$work/qt.bare" 1)" -
+row "CPU time up to that paint (ms)" "$(median "$work/qt.program" 2)" "$(median "$work/qt.bare" 2)" -
+row "peak resident memory (MiB)" "$(scaled "$(median "$work/qt.program" 3)" 1024)" \
+  "$(scaled "$(median "$work/qt.bare" 3)" 1024)" "$MEMORY_GOAL"
+row "instructions up to that paint (M, callgrind)" "$(scaled "$program_instructions" 1e6)" \
+  "$(scaled "$bare_instructions" 1e6)" "$INSTRUCTIONS_GOAL"
+echo "spread (IQR) of the times, setup and bare: $(spread "$work/qt.program" 1) and $(spread "$work/qt.bare" 1) ms" \
+  "to the paint, $(spread "$work/qt.program" 2) and $(spread "$work/qt.bare" 2) ms of CPU"
 
 # --- setup.exe under Wine against a bare Win32 window with the same controls ---
 if [ "${ZOK_WINDOWS:-ON}" = OFF ] || ! command -v wine >/dev/null ||
   ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "(no Windows row: ZOK_WINDOWS=OFF, or no wine or x86_64-w64-mingw32-g++-posix)"
+  report_goals
   exit 0
 fi
 windows_build=$build/win64
@@ -141,16 +184,89 @@ if [ ! -f "$wine_state/prefix-ready" ]; then
   bash scripts/wine-session.sh start "$wine_state" || fail "could not make the Wine prefix in $wine_state"
   bash scripts/wine-session.sh stop "$wine_state"
 fi
-# shellcheck source=../tests/e2e-win32/wine-desktop.sh
-source tests/e2e-win32/wine-desktop.sh
+# shellcheck source=../scripts/wine-desktop.sh
+source scripts/wine-desktop.sh
 export HOME=$work/home
 mkdir -p "$HOME"
 use_wine_prefix "$wine_state/prefix"
-start_wine
-set_wine_dpi 96
+trap 'stop_wine; stop_all' EXIT
 
-measure_pairs wine wine "$windows_build/setup.exe" "$windows_build/bench/win32/bench_bare_win32_dialog.exe"
+# start_server [OPTIONS...]: a wine server for the programs to come, in the foreground so that its
+# process is known (server_pid); its own output goes to $work/server.log. Wine's services start
+# with the first program and stay, so that the programs measured do not wait for them.
+start_server() {
+  wineserver -f -p "$@" </dev/null 2>"$work/server.log" &
+  server_pid=$!
+  started+=("$server_pid")
+  wine cmd /c exit </dev/null >>"$work/wine.log" 2>&1 || fail "wine does not run: $(tail -n 5 "$work/wine.log")"
+}
+
+setup_exe=$windows_build/setup.exe
+bare_exe=$windows_build/bench/win32/bench_bare_win32_dialog.exe
+start_server
+set_wine_dpi 96
+measure_pairs wine "--server-pid $server_pid" "wine $setup_exe" "wine $bare_exe"
+stop_wine
+
+# The wine server writes its trace in blocks, not as the requests come: the runs are made first, and
+# their requests counted in the whole trace once the server has ended.
+# run_traced FILE COMMAND...: one run, its process id appended to FILE.
+run_traced() {
+  local figures
+  figures=$("$measure" "$WINDOW_NAME" "${@:2}" 2>"$work/last-run.log") \
+    || fail "running ${*:2} failed: $(grep bench_wait_window "$work/last-run.log")"
+  awk '$1 == "pid" { print $2 }' <<<"$figures" >>"$1"
+}
+
+# requests PID: the requests the process made before its first paint (its first get_update_region
+# request). A trace line starts with the server's id of the calling thread; a request line has the
+# request's name and its fields in parentheses, its reply line "() = " after the name. The process's
+# first thread names the process's Unix pid; a thread it starts in itself (process=ffffffff) is named
+# in the reply to new_thread. Other processes' requests (Wine's own services, the desktop) are left
+# out: how many of them fall in the same span depends on timing.
+requests() {
+  awk -v pid="$1" '
+    { thread = substr($1, 1, length($1) - 1) }
+    $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { ours[thread] = 1 }
+    !(thread in ours) { next }
+    $2 == "get_update_region(" { painting = 1; exit }
+    $2 ~ /^[a-z0-9_]+\($/ { count++ }
+    $2 == "new_thread(" { own_thread[thread] = ($3 == "process=ffffffff,") }
+    $2 == "new_thread()" && own_thread[thread] && match($0, /tid=[0-9a-f]+/) {
+      ours[substr($0, RSTART + 4, RLENGTH - 4)] = 1
+    }
+    END { if (!painting) { print "no paint of process " pid " in the trace" > "/dev/stderr"; exit 1 }; print count }
+  ' "$work/server.log"
+}
+
+echo "counting wine-server requests" >&2
+start_server -d1
+for ((run = 1; run <= REQUEST_RUNS; run++)); do
+  run_traced "$work/traced.program" wine "$setup_exe"
+  run_traced "$work/traced.bare" wine "$bare_exe"
+done
+stop_wine
+for kind in program bare; do
+  while read -r pid; do
+    requests "$pid" >>"$work/requests.$kind" || fail "counting the requests of process $pid failed"
+  done <"$work/traced.$kind"
+done
+
+program_cpu=$(awk '{ print $2 + $4 }' "$work/wine.program" | median - 1)
+bare_cpu=$(awk '{ print $2 + $4 }' "$work/wine.bare" | median - 1)
 echo
 echo "build $windows_build (${windows_type:-no build type}), Wine $(wine --version | sed 's/^wine-//') on the same Xvfb"
-compare wine "bare Win32"
-echo "setup.exe: $(stat -c %s "$windows_build/setup.exe") bytes"
+heading "medians of $runs runs each" "bare Win32"
+row "start-up to first paint (ms)" "$(median "$work/wine.program" 1)" "$(median "$work/wine.bare" 1)" -
+row "CPU time of the program up to that paint (ms)" "$(median "$work/wine.program" 2)" "$(median "$work/wine.bare" 2)" -
+row "CPU time of the wine server meanwhile (ms)" "$(median "$work/wine.program" 4)" "$(median "$work/wine.bare" 4)" -
+row "CPU time of both (ms)" "$program_cpu" "$bare_cpu" "$WINDOWS_CPU_GOAL"
+row "wine-server requests before the first paint" "$(median "$work/requests.program" 1)" \
+  "$(median "$work/requests.bare" 1)" "$REQUESTS_GOAL"
+row "peak resident memory (MiB)" "$(scaled "$(median "$work/wine.program" 3)" 1024)" \
+  "$(scaled "$(median "$work/wine.bare" 3)" 1024)" "$MEMORY_GOAL"
+echo "spread (IQR) of the times, setup and bare: $(spread "$work/wine.program" 1) and $(spread "$work/wine.bare" 1) ms" \
+  "to the paint; requests counted in $REQUEST_RUNS runs of each, setup $(range "$work/requests.program")," \
+  "bare $(range "$work/requests.bare")"
+echo "setup.exe: $(stat -c %s "$setup_exe") bytes"
+report_goals

@@ -12,6 +12,7 @@ packages=(
   imagemagick                                       # screenshots of the end-to-end run
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # reading the window as a screen reader does
   libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
+  valgrind                                          # the start-up benchmark's instruction count
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
   libcli11-dev                                      # the command line of zok-settings

@@ -1,22 +1,27 @@
 #include "qt/Pictures.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
+
+#include "qt/CompiledPictures.h"
 
 namespace qt {
 namespace {
 
 constexpr qreal kFineRatio = 2.0;
 
+// The pixels were decoded when the program was built: the image only points at them.
 QPixmap Drawn(const std::string& name, qreal ratio) {
-  const QString suffix = ratio == kFineRatio ? QStringLiteral("@2x") : QString();
-  // Every picture is XPM, which Qt decodes itself. Saying so keeps Qt from loading each of its
-  // image-format plugins to guess the format from the content.
-  QImageReader reader(QStringLiteral(":/assets/%1%2.xpm").arg(QString::fromStdString(name), suffix), "xpm");
-  reader.setAutoDetectImageFormat(false);
-  QPixmap pixmap = QPixmap::fromImage(reader.read());
-  pixmap.setDevicePixelRatio(ratio);
-  return pixmap;
+  for (const CompiledPicture& picture : CompiledPictures()) {
+    if (picture.name != name || picture.ratio != ratio) continue;
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                       picture.width * static_cast<int>(sizeof *picture.pixels),
+                       picture.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+  }
+  return {};
 }
 
 // The ratios the pictures are drawn for; Qt picks among them by the screen's ratio.
@@ -25,8 +30,10 @@ constexpr qreal kRatios[] = {1.0, kFineRatio};
 }  // namespace
 
 QPixmap Picture(const std::string& name) {
-  const QPixmap fine = Drawn(name, kFineRatio);
-  if (qApp->devicePixelRatio() > 1.0 && !fine.isNull()) return fine;
+  if (qApp->devicePixelRatio() > 1.0) {
+    const QPixmap fine = Drawn(name, kFineRatio);
+    if (!fine.isNull()) return fine;
+  }
   return Drawn(name, 1.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -40,8 +41,14 @@ struct IconBitmaps {
 }  // namespace
 
 PixelImage Picture(const std::string& name) {
+  // Each picture is decoded the first time it is asked for, and kept: the window needs its glyphs
+  // again whenever a button is enabled or disabled.
+  static std::map<std::string_view, PixelImage> decoded;
   for (const NamedXpm& picture : kPictures) {
-    if (picture.name == name) return DecodeXpm(picture.lines);
+    if (picture.name != name) continue;
+    auto found = decoded.find(picture.name);
+    if (found == decoded.end()) found = decoded.emplace(picture.name, DecodeXpm(picture.lines)).first;
+    return found->second;
   }
   return {};
 }

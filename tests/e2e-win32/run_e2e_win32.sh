@@ -22,10 +22,12 @@ trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")
 # shellcheck source=../../scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"
-# shellcheck source=x-driver.sh
-source "$here/x-driver.sh"
-# shellcheck source=wine-desktop.sh
-source "$here/wine-desktop.sh"
+# shellcheck source=../support/x-driver.sh
+source "$here/../support/x-driver.sh"
+# shellcheck source=../../scripts/wine-desktop.sh
+source "$here/../../scripts/wine-desktop.sh"
+# shellcheck source=window-reader.sh
+source "$here/window-reader.sh"
 
 for tool in Xvfb openbox xdotool wmctrl xprop xwininfo import cmp wine wineserver; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -43,7 +45,6 @@ export LC_ALL=C.UTF-8
 start_x_session -screen 0 1280x1024x24
 use_wine_prefix "$template"
 
-readonly MAIN_TITLE='ZOK Setup v2.0'
 readonly MEM_UPDATE_LABEL='Memory usage sensor refresh interval :'
 readonly NOT_A_NUMBER="The value you have typed doesn't seem to be a valid number !"
 readonly CANNOT_FIND='Setup couldn'\''t find the zok.zok file !'
@@ -52,17 +53,8 @@ readonly PATH_NOT_HELD='The path of the chosen file contains characters that the
 # Not in Windows-1252, the code page Wine gives the English locale.
 readonly UNHOLDABLE_NAME='Āx.wav'
 
-# A folder with its own copy of the program; the settings file, when given, is copied beside it.
-prepare() {
-  local dir="$work/$1"
-  mkdir -p "$dir"
-  cp "$program" "$dir/setup.exe"
-  [ $# -lt 2 ] || cp "$2" "$dir/zok.zok"
-  echo "$dir"
-}
-
 start_setup() {
-  start "$1" wine setup.exe
+  launch "$1" wine setup.exe
 }
 
 # The main window and its controls as the window reader reads them, once the window is there.
@@ -308,6 +300,7 @@ poll 100 start_failure_shown || fail "192 dpi: no start-up failure box"
 shot box_error_192dpi "$(window Error)"
 keys "$(window Error)" Return
 ended_with_zero "192 dpi: warning answered No"
+stop_window_reader
 stop_wine
 
 echo "end-to-end under Wine: all scenarios passed; screenshots in $shots"

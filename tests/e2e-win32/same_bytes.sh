@@ -20,10 +20,10 @@ trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")
 # shellcheck source=../../scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"
-# shellcheck source=x-driver.sh
-source "$here/x-driver.sh"
-# shellcheck source=wine-desktop.sh
-source "$here/wine-desktop.sh"
+# shellcheck source=../support/x-driver.sh
+source "$here/../support/x-driver.sh"
+# shellcheck source=../../scripts/wine-desktop.sh
+source "$here/../../scripts/wine-desktop.sh"
 
 for tool in Xvfb openbox xdotool cmp wine wineserver; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -37,10 +37,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 start_x_session -screen 0 1280x1024x24 -dpi 96
-
-readonly MAIN_TITLE='ZOK Setup v2.0'
-# Client coordinates of "Save and Quit", the same in both programs at 96 dpi.
-readonly SAVE_X=110 SAVE_Y=286
 
 # The edit, from the window as it opens (the Sensors page, the focus in the memory sensor's
 # interval): new values in five edits, the log switched on, the sounds switched off, saved.
@@ -73,22 +69,21 @@ patch "$work/expected" 24 90                         # delay between optimisatio
 patch "$work/expected" 40 0                          # sound mode: off
 patch "$work/expected" 299 1                         # log file on
 
-mkdir -p "$work/linux" "$work/windows"
-cp "$linux_program" "$work/linux/setup"
-cp "$windows_program" "$work/windows/setup.exe"
-cp "$sample" "$work/linux/zok.zok"
-cp "$sample" "$work/windows/zok.zok"
+program=$linux_program
+linux=$(prepare linux "$sample")
+program=$windows_program
+windows=$(prepare windows "$sample")
 
-start "$work/linux" ./setup
+launch "$linux" ./setup
 edit_and_save "the Linux program"
 
 use_wine_prefix "$template"
 start_wine
 set_wine_dpi 96
-start "$work/windows" wine setup.exe
+launch "$windows" wine setup.exe
 edit_and_save "setup.exe under Wine"
 stop_wine
 
-expect_bytes "$work/expected" "$work/linux/zok.zok" "the Linux program"
-cmp "$work/linux/zok.zok" "$work/windows/zok.zok" || fail "the two programs wrote different bytes"
+expect_bytes "$work/expected" "$linux/zok.zok" "the Linux program"
+cmp "$linux/zok.zok" "$windows/zok.zok" || fail "the two programs wrote different bytes"
 echo "the same edit wrote the same 590 bytes in both programs"

@@ -50,7 +50,7 @@ keys "$main" ctrl+Tab
 shot page_colors
 keys "$main" ctrl+Tab
 shot page_about
-click "$main" "$SAVE_X" "$SAVE_Y"
+click_in "$main" "$SAVE_X" "$SAVE_Y"
 ended_with_zero "Save and Quit"
 cp "$sample" "$work/expected"
 printf '\x2d\x00\x00\x00' | dd of="$work/expected" bs=1 seek=8 conv=notrunc status=none  # MemUpdate = 45
@@ -77,7 +77,7 @@ poll 50 no_window setup || fail "the plain box did not close"
 type_text "$main" 77
 keys "$main" Tab
 no_window setup || fail "a corrected entry was refused"
-click "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
+click_in "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
 ended_with_zero "Dont' Save and Quit"
 expect_bytes "$sample" "$dir/zok.zok" "Dont' Save and Quit"
 
@@ -98,14 +98,14 @@ no_window "$MAIN_TITLE" || fail "the dialog was shown after a failed start-up"
 
 # --- another version: the warning closed by its title bar goes on, answered No ends ---
 cp "$sample" "$work/version24"
-printf '\x18\x00\x00\x00' | dd of="$work/version24" bs=1 seek=0 conv=notrunc status=none  # Version = 24
+patch "$work/version24" 0 24  # Version = 24
 dir=$(prepare warning_closed "$work/version24")
 start "$dir"
 box=$(window Warning)
 shot box_warning
 timeout 5 wmctrl -c Warning
 main=$(window "$MAIN_TITLE")
-click "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
+click_in "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
 ended_with_zero "warning closed"
 expect_bytes "$work/version24" "$dir/zok.zok" "warning closed"
 

@@ -116,7 +116,7 @@ slide "$main" "$SAVE_X" "$SAVE_Y" 200 150
 still_open "a press slid off Save and Quit"
 slide "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y" "$SAVE_X" "$SAVE_Y"
 still_open "a press slid from Dont' Save and Quit onto Save and Quit"
-click "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
+click_in "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
 ended_with_zero "Dont' Save and Quit after the slid presses"
 expect_bytes "$sample" "$dir/zok.zok" "presses slid off the quit buttons"
 
@@ -131,7 +131,7 @@ runs=$(wc -l <"$work/home-page.runs" 2>/dev/null || echo 0)
 [ "$runs" -eq 1 ] || fail "Space held on Visit Home page ran the home-page command $runs times"
 keys "$main" ctrl+Tab Return Return # the Sensors page, then by Enter to the optimisation switch
 hold "$main" space
-click "$main" "$SAVE_X" "$SAVE_Y"
+click_in "$main" "$SAVE_X" "$SAVE_Y"
 ended_with_zero "Save and Quit after Space held"
 expect_bytes "$(expected_with 12 '\x00\x00\x00\x00')" "$dir/zok.zok" "Space held on the optimisation switch" # MemFree
 
@@ -169,7 +169,7 @@ picker=$(window "Select Color")
 press alt+a Escape
 poll 50 no_window "Select Color" || fail "the colour dialog was not cancelled"
 shot person_clean_colors
-click "$main" "$SAVE_X" "$SAVE_Y"
+click_in "$main" "$SAVE_X" "$SAVE_Y"
 ended_with_zero "Save and Quit after the pickers"
 [ ! -e "$work/picked/new.log" ] || fail "the log picker created the file"
 traces=$(cd "$HOME" && find . -mindepth 1 ! -path ./.cache ! -path './.cache/*' | sort)
@@ -194,7 +194,7 @@ for page in Sensors Sounds Colors About; do
   keys "$main" ctrl+Tab
 done
 diff -u "$here/accessible-tree.txt" "$tree" || fail "the accessible tree differs from tests/e2e/accessible-tree.txt"
-click "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
+click_in "$main" "$DONT_SAVE_X" "$DONT_SAVE_Y"
 ended_with_zero "Dont' Save and Quit after reading the tree"
 
 # --- the task bar's caption and icon; every page at display scales 1, 1.5 and 2 ---

@@ -2,12 +2,16 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
+#include "FileAccessContract.h"
 #include "NamedCase.h"
 #include "TempDir.h"
 #include "platform/win32/Win32FileAccess.h"
+
+namespace file_access_contract {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, FileAccessContract, platform::Win32FileAccess);
+}  // namespace file_access_contract
 
 namespace {
 
@@ -26,16 +30,6 @@ class Win32FileAccessTest : public testing::Test {
 
   std::wstring WidePath() const { return std::filesystem::path(path).wstring(); }
 };
-
-TEST_F(Win32FileAccessTest, MissingFileIsNotCreated) {
-  EXPECT_FALSE(files.Open(path).has_value());
-  EXPECT_FALSE(std::filesystem::exists(path));
-}
-
-TEST_F(Win32FileAccessTest, DirectoryIsRefused) {
-  std::filesystem::create_directory(path);
-  EXPECT_FALSE(files.Open(path).has_value());
-}
 
 TEST_F(Win32FileAccessTest, EitherSeparatorNamesTheFile) {
   WriteFile(path, PatternBytes(10));
@@ -80,57 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Attributes, Win32FileAccessAttributeTest,
                                                        false}),
                          test_support::CaseName());
 
-TEST_F(Win32FileAccessTest, OpenNeitherTruncatesNorChangesTheFile) {
-  const auto content = PatternBytes(700);
-  WriteFile(path, content);
-  const std::optional<FileHandle> file = files.Open(path);
-  ASSERT_TRUE(file.has_value());
-  EXPECT_TRUE(files.Close(*file));
-  EXPECT_EQ(ReadFile(path), content);
-}
-
-// Each transfer names its position, so whatever moved the file pointer before does not matter.
-TEST_F(Win32FileAccessTest, TransfersAlwaysStartAtByteZero) {
-  const auto content = PatternBytes(700);
-  WriteFile(path, content);
-  const auto record = PatternBytes(590, 100);
-  const std::optional<FileHandle> file = files.Open(path);
-  ASSERT_TRUE(file.has_value());
-  std::array<std::uint8_t, 590> buffer{};
-  ASSERT_EQ(files.ReadAtStart(*file, buffer), 590);
-  EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), content.begin()));
-  ASSERT_EQ(files.WriteAtStart(*file, record), 590);
-  ASSERT_EQ(files.WriteAtStart(*file, record), 590);
-  ASSERT_EQ(files.ReadAtStart(*file, buffer), 590);
-  EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), record.begin()));
-  EXPECT_TRUE(files.Close(*file));
-
-  auto expected = record;
-  expected.insert(expected.end(), content.begin() + 590, content.end());
-  EXPECT_EQ(ReadFile(path), expected);
-}
-
-struct ShortFileCase {
-  const char* name;
-  std::size_t size;
-};
-
-class Win32FileAccessShortFileTest : public Win32FileAccessTest,
-                                     public testing::WithParamInterface<ShortFileCase> {};
-
-TEST_P(Win32FileAccessShortFileTest, ReadsWhatIsThere) {
-  WriteFile(path, PatternBytes(GetParam().size));
-  const std::optional<FileHandle> file = files.Open(path);
-  ASSERT_TRUE(file.has_value());
-  std::array<std::uint8_t, 590> buffer{};
-  EXPECT_EQ(files.ReadAtStart(*file, buffer), static_cast<std::ptrdiff_t>(GetParam().size));
-  EXPECT_TRUE(files.Close(*file));
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, Win32FileAccessShortFileTest,
-                         testing::Values(ShortFileCase{"Empty", 0}, ShortFileCase{"OneByteShort", 589}),
-                         test_support::CaseName());
-
 // The monitor may hold the file open and write its own bytes meanwhile: both handles work, and
 // each leaves the other's bytes alone.
 TEST_F(Win32FileAccessTest, AnotherWriterSharesTheFile) {
@@ -167,21 +110,6 @@ TEST_F(Win32FileAccessTest, FileHeldWithoutSharingIsRefused) {
   EXPECT_FALSE(files.Open(path).has_value());
   CloseHandle(holder);
   EXPECT_EQ(ReadFile(path), PatternBytes(700));
-}
-
-TEST_F(Win32FileAccessTest, FailuresAreReported) {
-  const FileHandle invalid{reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)};
-  std::array<std::uint8_t, 4> buffer{};
-  EXPECT_EQ(files.ReadAtStart(invalid, buffer), -1);
-  EXPECT_EQ(files.WriteAtStart(invalid, buffer), -1);
-}
-
-TEST_F(Win32FileAccessTest, ClosingTwiceFails) {
-  WriteFile(path, PatternBytes(10));
-  const std::optional<FileHandle> file = files.Open(path);
-  ASSERT_TRUE(file.has_value());
-  EXPECT_TRUE(files.Close(*file));
-  EXPECT_FALSE(files.Close(*file));
 }
 
 }  // namespace

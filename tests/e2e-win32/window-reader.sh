@@ -1,49 +1,8 @@
-# Sourced by the scripts that run Windows programs under Wine in an X server of their own, after
-# scripts/x-session.sh (and x-driver.sh for the clicks): a Wine prefix of the script's own, a wine
-# server kept running while its programs run, and the window reader that reads their windows from outside.
+# Sourced by the end-to-end scripts under Wine after scripts/wine-desktop.sh and
+# tests/support/x-driver.sh: the window reader, which reads the programs' windows from outside, and
+# clicks on what it finds.
 #
-# The sourcing script defines fail(), and sets `window_reader` to the window reader's executable if it
-# reads windows.
-
-export WINEDEBUG=-all
-# No Mono or Gecko installer prompt, and no menu entries or file associations written.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-
-# use_wine_prefix TEMPLATE: a fresh prefix in the scratch folder, copied from the prefix the test
-# run made once. The program files are hard links (nothing here writes to them); the registry
-# files are copies, since the settings made here must not reach the template.
-use_wine_prefix() {
-  local template=$1
-  [ -f "$template/system.reg" ] || fail "no Wine prefix at $template"
-  export WINEPREFIX=$work/prefix
-  mkdir -p "$WINEPREFIX"
-  cp -al "$template/." "$WINEPREFIX" 2>/dev/null || cp -a "$template/." "$WINEPREFIX"
-  local registry
-  for registry in system.reg user.reg userdef.reg; do
-    cp --remove-destination "$template/$registry" "$WINEPREFIX/$registry"
-  done
-}
-
-# The wine server for the programs to come, kept running until stop_wine.
-start_wine() {
-  wineserver -p </dev/null >/dev/null 2>&1
-  trap 'stop_wine; stop_all' EXIT
-  # Wine's own services start with the first program; they keep the output they inherit, so they
-  # get a file, and the first program under test does not wait for them.
-  wine cmd /c exit </dev/null >>"$work/wine.log" 2>&1 || fail "wine does not run: $(tail -n 5 "$work/wine.log")"
-}
-
-# set_wine_dpi DPI: the screen's dots per inch for the programs started from now on.
-set_wine_dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
-    </dev/null >>"$work/wine.log" 2>&1 || fail "could not set the dpi: $(tail -n 5 "$work/wine.log")"
-}
-
-stop_wine() {
-  stop_window_reader
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-}
+# The sourcing script defines fail() and sets `window_reader` to the window reader's executable.
 
 # The window reader, kept running in the wine server, since starting a program under Wine costs most of
 # a second. It talks through two named pipes held open on plain descriptors, which every subshell
@@ -56,6 +15,8 @@ start_window_reader() {
   window_reader_pid=$!
   started+=("$window_reader_pid")
   exec {window_reader_in}>"$work/window_reader.in" {window_reader_out}<"$work/window_reader.out"
+  # On the way out the reader goes first, while the wine server it runs in is still there.
+  trap 'stop_window_reader; stop_wine; stop_all' EXIT
 }
 
 # Ends the window reader. Closing its input is not enough: the programs started since hold the pipe too.

@@ -1,14 +1,31 @@
-# Sourced after scripts/x-session.sh by the scripts that drive a program's windows with real input
-# through xdotool, whatever toolkit draws them. Defines `app` (the running program's process) and
-# expects fail() from the sourcing script.
+# Sourced after scripts/x-session.sh by the end-to-end scripts, on Linux and under Wine: copies of
+# the built program, started and driven with real input through xdotool, whatever toolkit draws
+# their windows. Defines `app` (the running program's process); expects `program` (the built
+# program) and fail() from the sourcing script.
 
-# start DIR COMMAND...: runs the command in DIR in the background, its output in DIR/output.log.
-start() {
-  local dir=$1
+readonly MAIN_TITLE='ZOK Setup v2.0'
+# Client coordinates of the two bottom buttons at 96 dpi, the same in both programs (the bar starts
+# at 269; buttons at 40 and 240, 140 by 25).
+readonly SAVE_X=110 SAVE_Y=286 DONT_SAVE_X=310 DONT_SAVE_Y=286
+
+# prepare NAME [SETTINGS]: a folder of the scratch folder with its own copy of the program, under
+# the program's own file name; the settings file, when given, is copied beside it as zok.zok.
+prepare() {
+  local dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$program" "$dir/"
+  [ $# -lt 2 ] || cp "$2" "$dir/zok.zok"
+  echo "$dir"
+}
+
+# launch FROM COMMAND...: runs the command in the background with the folder FROM as its current
+# folder. Its output goes to FROM.log, beside that folder and never into it.
+launch() {
+  local from=$1
   shift
-  (cd "$dir" && exec timeout 120 "$@" >"$dir/output.log" 2>&1) &
+  (cd "$from" && exec timeout 120 "$@" >"$from.log" 2>&1) &
   app=$!
-  app_dir=$dir
+  app_log=$from.log
   started+=("$app")
 }
 
@@ -87,7 +104,7 @@ ended_with_zero() {
   done
   ! running "$app" || fail "$1: the program did not end"
   wait "$app" || code=$?
-  [ "$code" -eq 0 ] || { cat "$app_dir/output.log" >&2; fail "$1: exit code $code"; }
+  [ "$code" -eq 0 ] || { cat "$app_log" >&2; fail "$1: exit code $code"; }
 }
 
 expect_bytes() {
