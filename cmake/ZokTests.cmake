@@ -8,13 +8,15 @@
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
-  # Debian's googletest package ships the sources: build them with the cross compiler. Under
-  # mingw GoogleTest uses Win32 threads of its own.
+  # Debian's googletest package ships the sources: build them with the cross compiler.
   set(ZOK_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build for the target")
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${ZOK_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Its thread support needs std::mutex, which the Win32-thread compilers lack; the tests use
+  # GoogleTest from one thread only.
+  target_compile_definitions(gtest PUBLIC GTEST_IS_THREADSAFE=0)
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -41,11 +43,12 @@ if(ZOK_WINE_TESTS)
   # Debian keeps the loaders apart from the `wine` command, which picks one itself.
   find_program(ZOK_WINE NAMES ${wine_loader} PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
   set(ZOK_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
-  # The scripts that run Wine find this build's loader as `wine`, first on their PATH.
+  # The scripts that run Wine find this build's loader as `wine`, first on their PATH; Wine starts
+  # further programs with the loader WINELOADER names.
   set(wine_command_dir ${CMAKE_BINARY_DIR}/wine-command)
   file(MAKE_DIRECTORY ${wine_command_dir})
   file(CREATE_LINK ${ZOK_WINE} ${wine_command_dir}/wine SYMBOLIC)
-  set(ZOK_WINE_ENVIRONMENT ENVIRONMENT_MODIFICATION PATH=path_list_prepend:${wine_command_dir})
+  set(ZOK_WINE_ENVIRONMENT PATH=path_list_prepend:${wine_command_dir} WINELOADER=set:${ZOK_WINE})
   set(ZOK_WINE_SESSION bash ${PROJECT_SOURCE_DIR}/scripts/wine-session.sh)
   set(ZOK_WINE_FIXTURE ${ZOK_TEST_PREFIX}wine)
   # Every test and custom command that names a target of this build runs it through Wine.
@@ -55,7 +58,7 @@ if(ZOK_WINE_TESTS)
   add_test(NAME ${ZOK_TEST_PREFIX}wine.stop COMMAND ${ZOK_WINE_SESSION} stop ${ZOK_WINE_STATE})
   # Making the prefix takes tens of seconds on a busy machine, minutes under emulation.
   set_tests_properties(${ZOK_TEST_PREFIX}wine.start PROPERTIES FIXTURES_SETUP ${ZOK_WINE_FIXTURE} TIMEOUT 900
-                                                               ${ZOK_WINE_ENVIRONMENT})
+                                                               ENVIRONMENT_MODIFICATION "${ZOK_WINE_ENVIRONMENT}")
   set_tests_properties(${ZOK_TEST_PREFIX}wine.stop PROPERTIES FIXTURES_CLEANUP ${ZOK_WINE_FIXTURE})
 endif()
 
@@ -79,7 +82,8 @@ function(zok_add_gtest target)
   set(name ${ZOK_TEST_PREFIX}${target})
   add_test(NAME ${name} COMMAND ${target})
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${ZOK_WINE_FIXTURE} TIMEOUT ${arg_TIMEOUT}
-                                          LABELS wine ${ZOK_WINE_ENVIRONMENT} ${arg_PROPERTIES})
+                                          LABELS wine ENVIRONMENT_MODIFICATION "${ZOK_WINE_ENVIRONMENT}"
+                                          ${arg_PROPERTIES})
   if(arg_EXCLUSIVE_DISPLAY)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${ZOK_TEST_PREFIX}display)
   endif()

@@ -5,4 +5,6 @@
 // Declared here: the headers hide it when building for XP.
 extern "C" __declspec(dllimport) ULONGLONG WINAPI GetTickCount64();
 
-int main() { return GetTickCount64() == 0 ? 1 : 0; }
+int main() {
+  return GetTickCount64() == 0 ? 1 : 0;
+}
