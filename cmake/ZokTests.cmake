@@ -14,9 +14,8 @@ if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${ZOK_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  # Its thread support needs std::mutex, which the Win32-thread compilers lack; the tests use
-  # GoogleTest from one thread only.
-  target_compile_definitions(gtest PUBLIC GTEST_IS_THREADSAFE=0)
+  # Its Notification needs std::mutex, which the Win32-thread compilers lack: one of our own instead.
+  target_compile_options(gtest PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/support/win32/GoogleTestNotification.h)
 else()
   find_package(GTest REQUIRED)
 endif()
