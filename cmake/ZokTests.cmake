@@ -40,18 +40,18 @@ endif()
 
 if(ZOK_WINE_TESTS)
   # Debian keeps the loaders apart from the `wine` command, which picks one itself.
-  find_program(ZOK_WINE NAMES ${wine_loader} PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+  find_program(ZOK_WINE_LOADER NAMES ${wine_loader} PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
   set(ZOK_WINE_STATE ${CMAKE_BINARY_DIR}/wine)
   # The scripts that run Wine find this build's loader as `wine`, first on their PATH; Wine starts
   # further programs with the loader WINELOADER names.
   set(wine_command_dir ${CMAKE_BINARY_DIR}/wine-command)
   file(MAKE_DIRECTORY ${wine_command_dir})
-  file(CREATE_LINK ${ZOK_WINE} ${wine_command_dir}/wine SYMBOLIC)
-  set(ZOK_WINE_ENVIRONMENT PATH=path_list_prepend:${wine_command_dir} WINELOADER=set:${ZOK_WINE})
+  file(CREATE_LINK ${ZOK_WINE_LOADER} ${wine_command_dir}/wine SYMBOLIC)
+  set(ZOK_WINE_ENVIRONMENT PATH=path_list_prepend:${wine_command_dir} WINELOADER=set:${ZOK_WINE_LOADER})
   set(ZOK_WINE_SESSION bash ${PROJECT_SOURCE_DIR}/scripts/wine-session.sh)
   set(ZOK_WINE_FIXTURE ${ZOK_TEST_PREFIX}wine)
   # Every test and custom command that names a target of this build runs it through Wine.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZOK_WINE_SESSION} run ${ZOK_WINE_STATE} ${ZOK_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZOK_WINE_SESSION} run ${ZOK_WINE_STATE} ${ZOK_WINE_LOADER})
 
   add_test(NAME ${ZOK_TEST_PREFIX}wine.start COMMAND ${ZOK_WINE_SESSION} start ${ZOK_WINE_STATE} ${ZOK_WINE_VERSION})
   add_test(NAME ${ZOK_TEST_PREFIX}wine.stop COMMAND ${ZOK_WINE_SESSION} stop ${ZOK_WINE_STATE})
