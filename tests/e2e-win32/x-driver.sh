@@ -2,11 +2,12 @@
 # through xdotool, whatever toolkit draws them. Defines `app` (the running program's process) and
 # expects fail() from the sourcing script.
 
-# start DIR COMMAND...: runs the command in DIR in the background, its output in DIR/output.log.
+# start DIR COMMAND...: runs the command in DIR in the background, its output in DIR/output.log,
+# for at most ZOK_PROGRAM_SECONDS (120 unless set; an emulated program needs longer).
 start() {
   local dir=$1
   shift
-  (cd "$dir" && exec timeout 120 "$@" >"$dir/output.log" 2>&1) &
+  (cd "$dir" && exec timeout "${ZOK_PROGRAM_SECONDS:-120}" "$@" >"$dir/output.log" 2>&1) &
   app=$!
   app_dir=$dir
   started+=("$app")
