@@ -163,25 +163,28 @@ echo "spread (IQR) of the times, setup and bare: $(spread "$work/qt.program" 1) 
 
 # --- setup.exe under Wine against a bare Win32 window with the same controls ---
 if [ "${ZOK_WINDOWS:-ON}" = OFF ] || ! command -v wine >/dev/null ||
-  ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  echo "(no Windows row: ZOK_WINDOWS=OFF, or no wine or x86_64-w64-mingw32-g++-posix)"
+  ! command -v x86_64-w64-mingw32-g++-win32 >/dev/null; then
+  echo "(no Windows row: ZOK_WINDOWS=OFF, or no wine or x86_64-w64-mingw32-g++-win32)"
   report_goals
   exit 0
 fi
 windows_build=$build/win64
 if [ ! -f "$windows_build/CMakeCache.txt" ]; then
   cmake -S . -B "$windows_build" --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 || fail "configuring the Windows build failed: $(tail -n 20 "$work/build.log")"
+    -DCMAKE_BUILD_TYPE=Release -DZOK_SAMPLE_SETTINGS_TOOL="$(realpath "$build")/tools/make_sample_settings" \
+    -DZOK_LINUX_SETUP="$(realpath "$build")/setup" >"$work/build.log" 2>&1 || fail "configuring the Windows build failed: $(tail -n 20 "$work/build.log")"
 fi
 cmake --build "$windows_build" -j"$(nproc)" --target setup sample_settings bench_bare_win32_dialog \
   >"$work/build.log" 2>&1 || fail "building for Windows failed: $(tail -n 20 "$work/build.log")"
 [ -f "$windows_build/zok.zok" ] || fail "no sample settings file at $windows_build/zok.zok"
 windows_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$windows_build/CMakeCache.txt")
 
-# The Wine prefix of the test runs, made once if it is not there yet; the benchmark uses a copy.
+# The Wine prefix of the test runs, made once if it is not there yet; the benchmark uses a copy. The
+# build's own loader, the 64-bit one, runs the programs.
+export PATH=$(realpath "$windows_build")/wine-command:$PATH
 wine_state=$windows_build/wine
 if [ ! -f "$wine_state/prefix-ready" ]; then
-  bash scripts/wine-session.sh start "$wine_state" || fail "could not make the Wine prefix in $wine_state"
+  bash scripts/wine-session.sh start "$wine_state" winxp64 || fail "could not make the Wine prefix in $wine_state"
   bash scripts/wine-session.sh stop "$wine_state"
 fi
 # shellcheck source=../scripts/wine-desktop.sh

@@ -16,7 +16,7 @@ packages=(
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
   libcli11-dev                                      # the command line of zok-settings
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix  # the Windows program, 64 and 32 bits
+  g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32  # the Windows program, 64 and 32 bits
   googletest                                        # its tests, built with the cross compiler
   wine wine64 fonts-wine                            # running the 64-bit Windows tests, Wine's own fonts
 )
@@ -25,11 +25,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q -o DPkg::Lock::Timeout=900
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
+    -o DPkg::Lock::Timeout=900 "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -q -o DPkg::Lock::Timeout=900
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
-  -o DPkg::Lock::Timeout=900 "${missing[@]}"
+# Running the 32-bit Windows tests: an emulator and Wine's 32-bit half. Each time, for the
+# emulator's registration does not survive a reboot.
+[ "${ZOK_WINDOWS:-ON}" = OFF ] || bash "$(dirname "$0")/install-wine32.sh"

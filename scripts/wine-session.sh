@@ -3,9 +3,12 @@
 # build folder, a wine server kept running for the whole test run, and an X server with a window
 # manager for the programs that open windows. Everything lives in one state folder.
 #
-# Usage: wine-session.sh start STATE            make the prefix if needed; start Xvfb, openbox, wineserver
+# Usage: wine-session.sh start STATE VERSION    make the prefix if needed; start Xvfb, openbox, wineserver
 #        wine-session.sh run STATE COMMAND...   run a command in that environment, e.g. wine prog.exe
 #        wine-session.sh stop STATE             end the wine server, every program in it, and the X server
+#
+# VERSION is the Windows that Wine reports to the programs, as Wine names it (winxp, win10, ...).
+# The `wine` first on the PATH runs the programs: the test run puts its build's loader there.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: wine-session.sh start|run|stop STATE [COMMAND...]" >&2; exit 2; }
@@ -41,8 +44,11 @@ stop_session() {
 }
 
 make_prefix() {
+  local version=$1
   rm -rf "$WINEPREFIX" "$state/prefix-ready"
-  wineboot -i >"$state/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$state/wineboot.log")"
+  wine wineboot -i >"$state/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$state/wineboot.log")"
+  wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$version" /f >>"$state/wineboot.log" 2>&1 ||
+    fail "could not make Wine report Windows $version"
   # A crash ends the program with a backtrace on its output instead of waiting for a click.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$state/wineboot.log" 2>&1 ||
     fail "could not switch the crash dialog off"
@@ -52,11 +58,12 @@ make_prefix() {
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v 'Times New Roman' \
     /t REG_SZ /d 'Liberation Serif' /f >>"$state/wineboot.log" 2>&1 || fail "could not substitute Times New Roman"
   wineserver -w
-  touch "$state/prefix-ready"
+  echo "$version" >"$state/prefix-ready"
 }
 
 case "$action" in
   start)
+    [ $# -ge 1 ] || fail "start needs the Windows version to report"
     mkdir -p "$state" "$HOME"
     stop_session # whatever a run that did not end left behind
 
@@ -67,7 +74,7 @@ case "$action" in
     echo "${started[*]}" >"$state/x-pids"
     started=() # they outlive this script; stop ends them
 
-    [ -f "$state/prefix-ready" ] || make_prefix
+    [ "$(cat "$state/prefix-ready" 2>/dev/null)" = "$1" ] || make_prefix "$1"
     wineserver -p </dev/null >/dev/null 2>&1
     # Wine's own services start with the first program: start them here, so that they do not hold a
     # test's output open and the first test does not pay for them.

@@ -11,6 +11,14 @@
 #include "win32/FormWindow.h"
 #include "win32/WindowText.h"
 
+// Messages of newer Windows, which the headers hide when building for XP; XP never sends them.
+#ifndef WM_MOUSEHWHEEL
+#define WM_MOUSEHWHEEL 0x020E
+#endif
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace win32 {
 namespace {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The same edit made in the Linux program and in setup.exe under Wine writes the same 590 bytes:
-# both start from the same settings file, get the same key presses and clicks through xdotool in
-# the same X server, and their files are compared with each other and with the expected bytes.
+# The same keys in the Linux program and in setup.exe under Wine write the same 590 bytes: for each
+# case of same-bytes-keys.txt both start from the same settings file, get the same key presses and
+# clicks through xdotool in the same X server, and their files are compared with each other and
+# with the expected bytes.
 #
 # Usage: same_bytes.sh <Linux setup> <setup.exe> <sample zok.zok> <Wine prefix to copy>
 set -Eeuo pipefail
@@ -38,52 +39,49 @@ unset QT_QPA_PLATFORM
 
 start_x_session -screen 0 1280x1024x24 -dpi 96
 
-# The edit, from the window as it opens (the Sensors page, the focus in the memory sensor's
-# interval): new values in five edits, the log switched on, the sounds switched off, saved.
+# edit_and_save WHAT KEYS...: the keys, from the window as it opens, then a click on "Save and Quit".
 edit_and_save() {
-  local main
+  local what=$1 main key
+  shift
   main=$(window "$MAIN_TITLE")
   sleep 0.5 # the window is mapped before the program has set its focus
-  keys "$main" ctrl+a
-  type_text "$main" 45
-  keys "$main" Tab ctrl+a
-  type_text "$main" 7
-  keys "$main" Tab Tab ctrl+a # past the automatic-optimisation switch, into the free-memory limit
-  type_text "$main" 100
-  keys "$main" Tab ctrl+a
-  type_text "$main" 75
-  keys "$main" Tab ctrl+a
-  type_text "$main" 90
-  keys "$main" Tab space # the log switch
-  keys "$main" ctrl+Tab Tab space # the sounds switch
+  for key in "$@"; do
+    if [[ $key == text:* ]]; then
+      type_text "$main" "${key#text:}"
+    else
+      keys "$main" "$key"
+    fi
+  done
   click_in "$main" "$SAVE_X" "$SAVE_Y"
-  ended_with_zero "$1"
+  ended_with_zero "$what"
 }
-
-cp "$sample" "$work/expected"
-patch "$work/expected" 4 7                           # CPU sensor interval
-patch "$work/expected" 8 45                          # memory sensor interval
-patch "$work/expected" 16 $((100 * 1024 * 1024))     # free physical memory limit, 100 MB
-patch "$work/expected" 20 75                         # CPU usage limit
-patch "$work/expected" 24 90                         # delay between optimisations
-patch "$work/expected" 40 0                          # sound mode: off
-patch "$work/expected" 299 1                         # log file on
-
-program=$linux_program
-linux=$(prepare linux "$sample")
-program=$windows_program
-windows=$(prepare windows "$sample")
-
-launch "$linux" ./setup
-edit_and_save "the Linux program"
 
 use_wine_prefix "$template"
 start_wine
 set_wine_dpi 96
-launch "$windows" wine setup.exe
-edit_and_save "setup.exe under Wine"
-stop_wine
+cases=0
+while IFS='|' read -r -u 3 name key_list changes; do
+  read -r name <<<"$name" # without the spaces around it
+  [[ -z $name || $name == \#* ]] && continue
+  cases=$((cases + 1))
+  read -r -a key_sequence <<<"$key_list"
+  cp "$sample" "$work/expected"
+  for change in $changes; do
+    patch "$work/expected" "${change%%=*}" "${change#*=}"
+  done
+  program=$linux_program
+  linux=$(prepare linux "$sample")
+  program=$windows_program
+  windows=$(prepare windows "$sample")
 
-expect_bytes "$work/expected" "$linux/zok.zok" "the Linux program"
-cmp "$linux/zok.zok" "$windows/zok.zok" || fail "the two programs wrote different bytes"
-echo "the same edit wrote the same 590 bytes in both programs"
+  launch "$linux" ./setup
+  edit_and_save "$name: the Linux program" "${key_sequence[@]}"
+  launch "$windows" wine setup.exe
+  edit_and_save "$name: setup.exe under Wine" "${key_sequence[@]}"
+
+  expect_bytes "$work/expected" "$linux/zok.zok" "$name: the Linux program"
+  cmp "$linux/zok.zok" "$windows/zok.zok" || fail "$name: the two programs wrote different bytes"
+done 3<"$here/same-bytes-keys.txt"
+stop_wine
+[ "$cases" -gt 0 ] || fail "no case in same-bytes-keys.txt"
+echo "the same keys wrote the same 590 bytes in both programs, in all $cases cases"

@@ -19,11 +19,12 @@ prepare() {
 }
 
 # launch FROM COMMAND...: runs the command in the background with the folder FROM as its current
-# folder. Its output goes to FROM.log, beside that folder and never into it.
+# folder, for at most ZOK_PROGRAM_SECONDS (120 unless set; an emulated program needs longer). Its
+# output goes to FROM.log, beside that folder and never into it.
 launch() {
   local from=$1
   shift
-  (cd "$from" && exec timeout 120 "$@" >"$from.log" 2>&1) &
+  (cd "$from" && exec timeout "${ZOK_PROGRAM_SECONDS:-120}" "$@" >"$from.log" 2>&1) &
   app=$!
   app_log=$from.log
   started+=("$app")

@@ -10,6 +10,11 @@
 #include "ModalAnswers.h"
 #include "win32/Pictures.h"
 
+// A message of newer Windows, which the headers hide when building for XP.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace win32_test {
 namespace {
 

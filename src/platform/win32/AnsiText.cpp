@@ -4,6 +4,14 @@
 
 namespace platform {
 
+namespace {
+
+// WC_ERR_INVALID_CHARS, which the headers hide when building for XP: only a UTF-8 code page asks
+// for it, and XP has none.
+constexpr DWORD kRefuseInvalidCharacters = 0x80;
+
+}  // namespace
+
 std::wstring WideFromAnsi(std::string_view ansi) {
   if (ansi.empty()) return {};
   const int size = static_cast<int>(ansi.size());
@@ -20,7 +28,7 @@ std::optional<std::string> AnsiFromWide(std::wstring_view wide) {
   // A system whose code page is UTF-8 can hold every character, but takes neither the best-fit
   // flag nor the used-default question; it refuses broken UTF-16 instead.
   const bool utf8 = GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+  const DWORD flags = utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS;
   BOOL usedDefault = FALSE;
   BOOL* const usedDefaultQuestion = utf8 ? nullptr : &usedDefault;
   const int length =

@@ -40,7 +40,7 @@ MemoryStatus Win32SystemInfo::GlobalMemoryStatus() {
 char Win32SystemInfo::DecimalSeparator() {
   // The locale allows at most three characters and the terminating NUL.
   wchar_t separator[4] = {};
-  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+  const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
   return length > 0 ? SeparatorFromLocaleText(separator) : '.';
 }
 

@@ -316,8 +316,12 @@ std::vector<std::wstring> SplitAtTabs(const std::wstring& line) {
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-  // Physical pixels, whatever the screen's dpi.
-  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  // Physical pixels, whatever the screen's dpi. Looked up: the headers for XP do not declare it.
+  using SetAwarenessFunction = BOOL(WINAPI*)(HANDLE);
+  if (const auto setAwareness = reinterpret_cast<SetAwarenessFunction>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
+    setAwareness(reinterpret_cast<HANDLE>(-4));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+  }
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
   if (arguments != std::vector<std::wstring>{L"serve"}) return Run(arguments);
   // Starting a program under Wine costs most of a second: a script keeps one window reader running and
