@@ -1,5 +1,5 @@
 // Building the window: one widget per control, at its place and scaled for the screen, then the
-// model's state shown once and its notifications subscribed to.
+// model's state shown through the binding.
 
 #include "qt/FormView.h"
 
@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,16 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/AccessibleNames.h"
 #include "qt/DialogFonts.h"
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/TypingLimitValidator.h"
+#include "toolkit/AccessibleNames.h"
 
 namespace qt {
 namespace {
 
-using toolkit::Change;
 using toolkit::Control;
 using toolkit::Kind;
 
@@ -46,7 +44,7 @@ class RadioButton final : public QRadioButton {
 
 }  // namespace
 
-FormView::FormView(toolkit::Form& form) : form_(form) {
+FormView::FormView(toolkit::Form& form) : form_(form), binding_(form, *this) {
   InstallFontSubstitutes();
   const toolkit::FormSpec& description = form.Description();
   if (const QScreen* shownOn = screen()) scale_ = shownOn->logicalDotsPerInchY() / kDesignDpi;
@@ -61,19 +59,7 @@ FormView::FormView(toolkit::Form& form) : form_(form) {
   setFocusPolicy(Qt::NoFocus);
   for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 
-  for (const auto& control : form.Controls()) {
-    ShowText(*control);
-    WidgetOf(*control)->setEnabled(control->Enabled());
-    ShowChecked(*control);
-    ShowColor(*control);
-    ShowActivePage(*control);
-  }
-  ShowFocus();
-
-  QPointer<FormView> self(this);
-  form.Subscribe([self](const Control& control, Change change) {
-    if (self != nullptr) self->Mirror(control, change);
-  });
+  binding_.ShowEverything();
   qApp->installEventFilter(this);
 }
 
@@ -133,7 +119,7 @@ void FormView::CreateWidget(Control& control) {
       edit->setValidator(validator);
       validators_[&control] = validator;
       connect(edit, &QLineEdit::textEdited, this,
-              [this, &control](const QString& text) { UserEdited(control, text); });
+              [this, &control](const QString& text) { binding_.Edited(control, ToModelText(text)); });
       widget = edit;
       break;
     }
@@ -182,7 +168,7 @@ void FormView::CreateWidget(Control& control) {
   } else if (control.GetKind() != Kind::TabSheet) {
     widget->setGeometry(Scaled(description.bounds));  // a label's size follows its caption later
   }
-  if (const std::string name = AccessibleName(control); !name.empty())
+  if (const std::string name = toolkit::AccessibleName(control); !name.empty())
     widget->setAccessibleName(ToQString(name));  // a colour panel's description follows its colour
   widget->setObjectName(QString::fromStdString(control.Name()));
   widgets_[&control] = widget;

@@ -1,7 +1,5 @@
 #include "DialogWindowFixture.h"
 
-#include <commctrl.h>
-
 #include "ModalAnswers.h"
 #include "win32/MessageLoop.h"
 
@@ -41,7 +39,7 @@ void DialogWindowFixture::SetUp() {
                                    << std::string(startUpBox.text.begin(), startUpBox.text.end());
   }
   ASSERT_FALSE(host_->ProcessExitCode().has_value());
-  view_ = std::make_unique<win32::FormWindow>(*dialog_);
+  view_ = std::make_unique<win32::FormView>(*dialog_);
   host_->SetDialogWindow(view_->Handle());
   view_->ShowCentred();
   Settle();

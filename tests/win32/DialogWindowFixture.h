@@ -1,7 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "win32/WindowsApi.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
-#include "win32/FormWindow.h"
+#include "win32/FormView.h"
 #include "win32/Win32Host.h"
 
 namespace win32_test {
@@ -64,7 +64,7 @@ class DialogWindowFixture : public ::testing::Test {
   test_support::FakeDocumentOpener documents_;
   std::unique_ptr<win32::Win32Host> host_;
   std::unique_ptr<setup1::TPagesDlg> dialog_;
-  std::unique_ptr<win32::FormWindow> view_;
+  std::unique_ptr<win32::FormView> view_;
 
  private:
   std::unique_ptr<settings::SettingsStorage> storage_;

@@ -50,7 +50,7 @@ TEST_P(RefusedEntryTest, TheBoxClosesOntoTheRefusedEditAndTheActionIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FormWindow, RefusedEntryTest,
+    FormView, RefusedEntryTest,
     ::testing::Values(LeaveCase{"Tab", [](DialogWindowFixture& f) { f.Press(VK_TAB); }},
                       LeaveCase{"Enter", [](DialogWindowFixture& f) { f.Press(VK_RETURN); }},
                       LeaveCase{"CtrlTab", [](DialogWindowFixture& f) { f.Press(VK_TAB, kCtrl); }},

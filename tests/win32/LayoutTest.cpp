@@ -2,8 +2,6 @@
 // captions fit, the fonts by their names, the pictures, and each edit's label just before it.
 
 #include "DialogWindowFixture.h"
-// The tab control's messages, which need the Windows types first.
-#include <commctrl.h>
 
 #include <algorithm>
 

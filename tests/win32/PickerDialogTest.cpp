@@ -1,9 +1,6 @@
 // The open-file and colour dialogs behind the Host port, run for real and answered with real input.
 
-#include <windows.h>
-// The control identifiers of the common dialogs, which need the Windows types first.
-#include <colordlg.h>
-#include <dlgs.h>
+#include "win32/WindowsApi.h"
 #include <gtest/gtest.h>
 
 #include "ModalAnswers.h"
