@@ -88,91 +88,102 @@ QRect FormView::Scaled(const toolkit::Bounds& bounds) const {
 }
 
 void FormView::CreateWidget(Control& control) {
-  const toolkit::ControlSpec& description = control.Description();
   QWidget* parent = control.Parent() != nullptr ? WidgetOf(*control.Parent()) : this;
-  QWidget* widget = nullptr;
-  switch (control.GetKind()) {
-    case Kind::Panel:
-      widget = new QWidget(parent);
-      break;
-    case Kind::Notebook:
-      widget = new QTabWidget(parent);
-      break;
-    case Kind::TabSheet:
-      widget = new QWidget;
-      static_cast<QTabWidget*>(parent)->addTab(widget, QString());
-      break;
-    case Kind::GroupBox:
-      widget = new QGroupBox(parent);
-      break;
-    case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      widget = label;
-      break;
-    }
-    case Kind::Edit: {
-      auto* edit = new QLineEdit(parent);
-      edit->setAcceptDrops(false);  // a drop would change a field the focus is not in
-      auto* validator =
-          new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(description.maxLength, 0)));
-      edit->setValidator(validator);
-      validators_[&control] = validator;
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, &control](const QString& text) { binding_.Edited(control, ToModelText(text)); });
-      widget = edit;
-      break;
-    }
-    case Kind::CheckBox:
-      widget = new QCheckBox(parent);
-      break;
-    case Kind::RadioButton:
-      widget = new RadioButton(parent);
-      break;
-    case Kind::BitButton: {
-      auto* button = new QPushButton(parent);
-      button->setAutoDefault(false);
-      const QIcon glyph = ButtonGlyph(description.picture);
-      if (!glyph.isNull()) {
-        button->setIcon(glyph);
-        const QSize size = glyph.availableSizes().value(0);
-        button->setIconSize(Scaled({0, 0, size.width(), size.height()}).size());
-      }
-      widget = button;
-      break;
-    }
-    case Kind::ColorPanel: {
-      auto* panel = new QFrame(parent);
-      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      panel->setLineWidth(1);
-      panel->setAutoFillBackground(true);
-      widget = panel;
-      break;
-    }
-    case Kind::Picture: {
-      auto* picture = new QLabel(parent);
-      const QPixmap pixmap = Picture(description.picture);
-      picture->setPixmap(pixmap);
-      picture->setScaledContents(true);
-      widget = picture;
-      break;
-    }
-  }
-
-  if (!description.font.family.empty()) widget->setFont(FontOf(description.font));
-  if (control.GetKind() == Kind::Picture && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
-    // Sized to its picture, in logical pixels whichever of its drawings the screen took.
-    const QSize size = static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize();
-    widget->setGeometry(
-        Scaled({description.bounds.left, description.bounds.top, size.width(), size.height()}));
-  } else if (control.GetKind() != Kind::TabSheet) {
-    widget->setGeometry(Scaled(description.bounds));  // a label's size follows its caption later
-  }
+  QWidget* widget = NewWidget(control, parent);
+  const toolkit::FontSpec& font = control.Description().font;
+  if (!font.family.empty()) widget->setFont(FontOf(font));
+  Place(*widget, control);
   if (const std::string name = toolkit::AccessibleName(control); !name.empty())
     widget->setAccessibleName(ToQString(name));  // a colour panel's description follows its colour
   widget->setObjectName(QString::fromStdString(control.Name()));
   widgets_[&control] = widget;
   controls_[widget] = &control;
+}
+
+QWidget* FormView::NewWidget(Control& control, QWidget* parent) {
+  switch (control.GetKind()) {
+    case Kind::Panel:
+      return new QWidget(parent);
+    case Kind::Notebook:
+      return new QTabWidget(parent);
+    case Kind::TabSheet: {
+      auto* page = new QWidget;
+      static_cast<QTabWidget*>(parent)->addTab(page, QString());
+      return page;
+    }
+    case Kind::GroupBox:
+      return new QGroupBox(parent);
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case Kind::Edit:
+      return NewEdit(control, parent);
+    case Kind::CheckBox:
+      return new QCheckBox(parent);
+    case Kind::RadioButton:
+      return new RadioButton(parent);
+    case Kind::BitButton:
+      return NewBitButton(control.Description().picture, parent);
+    case Kind::ColorPanel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setLineWidth(1);
+      panel->setAutoFillBackground(true);
+      return panel;
+    }
+    case Kind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setPixmap(Picture(control.Description().picture));
+      picture->setScaledContents(true);
+      return picture;
+    }
+  }
+  return new QWidget(parent);
+}
+
+QWidget* FormView::NewEdit(Control& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setAcceptDrops(false);  // a drop would change a field the focus is not in
+  auto* validator =
+      new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(control.Description().maxLength, 0)));
+  edit->setValidator(validator);
+  validators_[&control] = validator;
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, &control](const QString& text) { binding_.Edited(control, ToModelText(text)); });
+  return edit;
+}
+
+QWidget* FormView::NewBitButton(const std::string& picture, QWidget* parent) const {
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  const QIcon glyph = ButtonGlyph(picture);
+  if (!glyph.isNull()) {
+    button->setIcon(glyph);
+    const QSize size = glyph.availableSizes().value(0);
+    button->setIconSize(Scaled({0, 0, size.width(), size.height()}).size());
+  }
+  return button;
+}
+
+void FormView::Place(QWidget& widget, const Control& control) const {
+  const toolkit::Bounds& bounds = control.Description().bounds;
+  switch (control.GetKind()) {
+    case Kind::TabSheet:
+      return;  // the notebook places its pages
+    case Kind::Picture:
+      if (const QPixmap pixmap = static_cast<QLabel&>(widget).pixmap(); !pixmap.isNull()) {
+        // Sized to its picture, in logical pixels whichever of its drawings the screen took.
+        const QSize size = pixmap.deviceIndependentSize().toSize();
+        widget.setGeometry(Scaled({bounds.left, bounds.top, size.width(), size.height()}));
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  widget.setGeometry(Scaled(bounds));  // a label's size follows its caption later
 }
 
 }  // namespace qt

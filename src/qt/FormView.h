@@ -39,6 +39,10 @@ class FormView : public QWidget, private toolkit::FormDisplay {
  private:
   // Building the widgets (FormView.cpp).
   void CreateWidget(toolkit::Control& control);
+  QWidget* NewWidget(toolkit::Control& control, QWidget* parent);
+  QWidget* NewEdit(toolkit::Control& control, QWidget* parent);
+  QWidget* NewBitButton(const std::string& picture, QWidget* parent) const;
+  void Place(QWidget& widget, const toolkit::Control& control) const;
   QRect Scaled(const toolkit::Bounds& bounds) const;
 
   // Showing the model (FormViewMirror.cpp).

@@ -284,7 +284,7 @@ RECT FormView::ControlArea(const Control& control) const {
     area.right = area.left + caption.cx;
     area.bottom = area.top + caption.cy;
     if (const Control* next = NextOnRow(control))
-      area.right = std::min(area.right, Scaled(origin.x + next->Description().bounds.left, dpi_));
+      area.right = std::min<LONG>(area.right, Scaled(origin.x + next->Description().bounds.left, dpi_));
   } else if (control.GetKind() == Kind::Picture) {
     // Sized to its picture.
     const PixelImage picture = Picture(control.Description().picture);

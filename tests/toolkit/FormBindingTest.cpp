@@ -1,5 +1,3 @@
-#include "toolkit/FormBinding.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TestForm.h"
+#include "toolkit/FormBinding.h"
 
 namespace toolkit_test {
 namespace {
@@ -39,7 +38,9 @@ class RecordingDisplay final : public FormDisplay {
   void SelectAll(const Control& edit) override { shows.push_back("select:" + edit.Name()); }
 
   Log Take() { return std::exchange(shows, {}); }
-  bool Saw(const std::string& show) const { return std::find(shows.begin(), shows.end(), show) != shows.end(); }
+  bool Saw(const std::string& show) const {
+    return std::find(shows.begin(), shows.end(), show) != shows.end();
+  }
 
   Log shows;
 };
@@ -78,9 +79,9 @@ TEST(FormBindingShowTest, ShowsEveryControlOnceThenFollowsTheModel) {
   FormBinding binding{form, display};
   binding.ShowEverything();
   const Log shown = display.Take();
-  for (const char* expected : {"text:Label=a label", "text:Check=R&&D", "text:Page2=Two", "text:Edit1=",
-                               "enabled:Box1=0", "enabled:Check=0", "enabled:Save=1", "checked:RadioA=0",
-                               "color:Swatch", "page:Book=Page1", "focus:-"})
+  for (const char* expected : {"text:Label=a label", "text:Check=R&&D", "text:Page2=Two",
+                               "text:Edit1=", "enabled:Box1=0", "enabled:Check=0", "enabled:Save=1",
+                               "checked:RadioA=0", "color:Swatch", "page:Book=Page1", "focus:-"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
   for (const char* absent : {"text:Top", "text:Book", "text:Swatch", "checked:Save", "color:Check"}) {
     for (const std::string& show : shown) EXPECT_EQ(show.rfind(absent, 0), std::string::npos) << show;
@@ -142,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Tab", {.code = KeyCode::Tab}, true, Key::Tab},
                       KeyCase{"ShiftTab", {.code = KeyCode::Tab, .shift = true}, false, Key::ShiftTab},
                       KeyCase{"CtrlTab", {.code = KeyCode::Tab, .ctrl = true}, true, Key::CtrlTab},
-                      KeyCase{"CtrlShiftTab", {.code = KeyCode::Tab, .shift = true, .ctrl = true}, false,
+                      KeyCase{"CtrlShiftTab",
+                              {.code = KeyCode::Tab, .shift = true, .ctrl = true},
+                              false,
                               Key::CtrlShiftTab},
                       KeyCase{"AltTab", {.code = KeyCode::Tab, .alt = true}, false, std::nullopt},
                       KeyCase{"SystemTab", {.code = KeyCode::Tab, .system = true}, false, std::nullopt},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include "win32/WindowsApi.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "setup1/TPagesDlg.h"
 #include "win32/FormView.h"
 #include "win32/Win32Host.h"
+#include "win32/WindowsApi.h"
 
 namespace win32_test {
 

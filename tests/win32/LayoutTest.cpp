@@ -1,10 +1,9 @@
 // Where the controls are at 96 and 192 dots per inch, that the window has its frame and size, that
 // captions fit, the fonts by their names, the pictures, and each edit's label just before it.
 
-#include "DialogWindowFixture.h"
-
 #include <algorithm>
 
+#include "DialogWindowFixture.h"
 #include "ModalAnswers.h"
 #include "win32/Pictures.h"
 

@@ -1,8 +1,8 @@
 // Changing the page from the keyboard and the mouse, and a page made active by the program.
 
-#include "DialogWindowFixture.h"
-
 #include <functional>
+
+#include "DialogWindowFixture.h"
 
 namespace win32_test {
 namespace {

@@ -4,8 +4,6 @@
 // control, the page, the check marks, the enabled states, the texts and the colours. It ends with
 // "Save and Quit" in the program's running message loop.
 
-#include "win32/WindowsApi.h"
-
 #include <array>
 #include <deque>
 #include <random>
@@ -16,6 +14,7 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "platform/win32/AnsiText.h"
+#include "win32/WindowsApi.h"
 
 namespace win32_test {
 namespace {
