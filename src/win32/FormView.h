@@ -58,12 +58,13 @@ class FormView : private toolkit::FormDisplay {
   // Showing the model (FormViewMirror.cpp).
   void ShowText(const toolkit::Control& control, const std::string& shown) override;
   void ShowEnabled(const toolkit::Control& control, bool enabled) override;
-  void ShowChecked(const toolkit::Control& control, bool checked) override;
-  void ShowColor(const toolkit::Control& panel) override;
-  void ShowArmed(const toolkit::Control& control, bool armed) override;
   void ShowActivePage(const toolkit::Control& notebook, const toolkit::Control& page) override;
   void ShowFocus(const toolkit::Control* focused) override;
   void SelectAll(const toolkit::Control& edit) override;
+  // Buttons take their state by message; a colour panel is drawn by the window, pushed in or not.
+  void ShowChecked(const toolkit::Control& control, bool checked) override;
+  void ShowArmed(const toolkit::Control& control, bool armed) override;
+  void ShowColor(const toolkit::Control& panel) override;
   void PaintColorPanel(const DRAWITEMSTRUCT& item);
 
   // Turning messages into the binding's calls (FormViewInput.cpp).
