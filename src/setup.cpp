@@ -14,7 +14,7 @@
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/QtHost.h"
-#include "qt/ToolkitSettings.h"
+#include "qt/SharedQtSettings.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   // The decimal separator of the minutes labels comes from the user's locale.
   std::setlocale(LC_ALL, "");
   try {
-    qt::LeaveToolkitSettingsAlone();
+    qt::LeaveSharedQtSettingsAlone();
     qtOwnMessages = qInstallMessageHandler(ReplaceFatalStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtOwnMessages);

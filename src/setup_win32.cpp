@@ -8,7 +8,7 @@
 #include "platform/win32/Win32SystemInfo.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
-#include "win32/FormWindow.h"
+#include "win32/FormView.h"
 #include "win32/MessageLoop.h"
 #include "win32/Win32Host.h"
 
@@ -35,7 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     setup1::TPagesDlg dialog(host, storage, system, documents);
     if (host.ProcessExitCode()) return 0;
 
-    win32::FormWindow window(dialog);
+    win32::FormView window(dialog);
     host.SetDialogWindow(window.Handle());
     window.SetIcons(ProgramIcon(instance, SM_CXICON, SM_CYICON),
                     ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON));

@@ -1,5 +1,5 @@
 // Building the window: one widget per control, at its place and scaled for the screen, then the
-// model's state shown once and its notifications subscribed to.
+// model's state shown through the binding.
 
 #include "qt/FormView.h"
 
@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,16 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/AccessibleNames.h"
 #include "qt/DialogFonts.h"
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
 #include "qt/TypingLimitValidator.h"
+#include "toolkit/AccessibleNames.h"
 
 namespace qt {
 namespace {
 
-using toolkit::Change;
 using toolkit::Control;
 using toolkit::Kind;
 
@@ -46,7 +44,7 @@ class RadioButton final : public QRadioButton {
 
 }  // namespace
 
-FormView::FormView(toolkit::Form& form) : form_(form) {
+FormView::FormView(toolkit::Form& form) : form_(form), binding_(form, *this) {
   InstallFontSubstitutes();
   const toolkit::FormSpec& description = form.Description();
   if (const QScreen* shownOn = screen()) scale_ = shownOn->logicalDotsPerInchY() / kDesignDpi;
@@ -61,19 +59,7 @@ FormView::FormView(toolkit::Form& form) : form_(form) {
   setFocusPolicy(Qt::NoFocus);
   for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 
-  for (const auto& control : form.Controls()) {
-    ShowText(*control);
-    WidgetOf(*control)->setEnabled(control->Enabled());
-    ShowChecked(*control);
-    ShowColor(*control);
-    ShowActivePage(*control);
-  }
-  ShowFocus();
-
-  QPointer<FormView> self(this);
-  form.Subscribe([self](const Control& control, Change change) {
-    if (self != nullptr) self->Mirror(control, change);
-  });
+  binding_.ShowEverything();
   qApp->installEventFilter(this);
 }
 
@@ -102,91 +88,102 @@ QRect FormView::Scaled(const toolkit::Bounds& bounds) const {
 }
 
 void FormView::CreateWidget(Control& control) {
-  const toolkit::ControlSpec& description = control.Description();
   QWidget* parent = control.Parent() != nullptr ? WidgetOf(*control.Parent()) : this;
-  QWidget* widget = nullptr;
+  QWidget* widget = NewWidget(control, parent);
+  const toolkit::FontSpec& font = control.Description().font;
+  if (!font.family.empty()) widget->setFont(FontOf(font));
+  Place(*widget, control);
+  if (const std::string name = toolkit::AccessibleName(control); !name.empty())
+    widget->setAccessibleName(ToQString(name));  // a colour panel's description follows its colour
+  widget->setObjectName(QString::fromStdString(control.Name()));
+  widgets_[&control] = widget;
+  controls_[widget] = &control;
+}
+
+QWidget* FormView::NewWidget(Control& control, QWidget* parent) {
   switch (control.GetKind()) {
     case Kind::Panel:
-      widget = new QWidget(parent);
-      break;
+      return new QWidget(parent);
     case Kind::Notebook:
-      widget = new QTabWidget(parent);
-      break;
-    case Kind::TabSheet:
-      widget = new QWidget;
-      static_cast<QTabWidget*>(parent)->addTab(widget, QString());
-      break;
+      return new QTabWidget(parent);
+    case Kind::TabSheet: {
+      auto* page = new QWidget;
+      static_cast<QTabWidget*>(parent)->addTab(page, QString());
+      return page;
+    }
     case Kind::GroupBox:
-      widget = new QGroupBox(parent);
-      break;
+      return new QGroupBox(parent);
     case Kind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
-      widget = label;
-      break;
+      return label;
     }
-    case Kind::Edit: {
-      auto* edit = new QLineEdit(parent);
-      edit->setAcceptDrops(false);  // a drop would change a field the focus is not in
-      auto* validator =
-          new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(description.maxLength, 0)));
-      edit->setValidator(validator);
-      validators_[&control] = validator;
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, &control](const QString& text) { UserEdited(control, text); });
-      widget = edit;
-      break;
-    }
+    case Kind::Edit:
+      return NewEdit(control, parent);
     case Kind::CheckBox:
-      widget = new QCheckBox(parent);
-      break;
+      return new QCheckBox(parent);
     case Kind::RadioButton:
-      widget = new RadioButton(parent);
-      break;
-    case Kind::BitButton: {
-      auto* button = new QPushButton(parent);
-      button->setAutoDefault(false);
-      const QIcon glyph = ButtonGlyph(description.picture);
-      if (!glyph.isNull()) {
-        button->setIcon(glyph);
-        const QSize size = glyph.availableSizes().value(0);
-        button->setIconSize(Scaled({0, 0, size.width(), size.height()}).size());
-      }
-      widget = button;
-      break;
-    }
+      return new RadioButton(parent);
+    case Kind::BitButton:
+      return NewBitButton(control.Description().picture, parent);
     case Kind::ColorPanel: {
       auto* panel = new QFrame(parent);
       panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
       panel->setLineWidth(1);
       panel->setAutoFillBackground(true);
-      widget = panel;
-      break;
+      return panel;
     }
     case Kind::Picture: {
       auto* picture = new QLabel(parent);
-      const QPixmap pixmap = Picture(description.picture);
-      picture->setPixmap(pixmap);
+      picture->setPixmap(Picture(control.Description().picture));
       picture->setScaledContents(true);
-      widget = picture;
-      break;
+      return picture;
     }
   }
+  return new QWidget(parent);
+}
 
-  if (!description.font.family.empty()) widget->setFont(FontOf(description.font));
-  if (control.GetKind() == Kind::Picture && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
-    // Sized to its picture, in logical pixels whichever of its drawings the screen took.
-    const QSize size = static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize();
-    widget->setGeometry(
-        Scaled({description.bounds.left, description.bounds.top, size.width(), size.height()}));
-  } else if (control.GetKind() != Kind::TabSheet) {
-    widget->setGeometry(Scaled(description.bounds));  // a label's size follows its caption later
+QWidget* FormView::NewEdit(Control& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setAcceptDrops(false);  // a drop would change a field the focus is not in
+  auto* validator =
+      new TypingLimitValidator(*edit, static_cast<std::size_t>(std::max(control.Description().maxLength, 0)));
+  edit->setValidator(validator);
+  validators_[&control] = validator;
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, &control](const QString& text) { binding_.Edited(control, ToModelText(text)); });
+  return edit;
+}
+
+QWidget* FormView::NewBitButton(const std::string& picture, QWidget* parent) const {
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  const QIcon glyph = ButtonGlyph(picture);
+  if (!glyph.isNull()) {
+    button->setIcon(glyph);
+    const QSize size = glyph.availableSizes().value(0);
+    button->setIconSize(Scaled({0, 0, size.width(), size.height()}).size());
   }
-  if (const std::string name = AccessibleName(control); !name.empty())
-    widget->setAccessibleName(ToQString(name));  // a colour panel's description follows its colour
-  widget->setObjectName(QString::fromStdString(control.Name()));
-  widgets_[&control] = widget;
-  controls_[widget] = &control;
+  return button;
+}
+
+void FormView::Place(QWidget& widget, const Control& control) const {
+  const toolkit::Bounds& bounds = control.Description().bounds;
+  switch (control.GetKind()) {
+    case Kind::TabSheet:
+      return;  // the notebook places its pages
+    case Kind::Picture:
+      if (const QPixmap pixmap = static_cast<QLabel&>(widget).pixmap(); !pixmap.isNull()) {
+        // Sized to its picture, in logical pixels whichever of its drawings the screen took.
+        const QSize size = pixmap.deviceIndependentSize().toSize();
+        widget.setGeometry(Scaled({bounds.left, bounds.top, size.width(), size.height()}));
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  widget.setGeometry(Scaled(bounds));  // a label's size follows its caption later
 }
 
 }  // namespace qt

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "toolkit/Form.h"
+#include "toolkit/FormBinding.h"
+#include "toolkit/FormDisplay.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -14,11 +16,11 @@ namespace qt {
 class TypingLimitValidator;
 
 // The window of a form. Every control is a real Qt widget at its place, scaled for the screen, and
-// mirrors the model's state through its notifications. No widget takes the focus by itself: one
-// application-wide event filter hands presses and the dialog's keys to the model, swallows what
-// the model does not let through, and then puts Qt's focus where the model has it. Typing and
-// pasting stay Qt's, held to the model's typing limit and reported back as the edit's text.
-class FormView : public QWidget {
+// shows what the binding hands it. No widget takes the focus by itself: one application-wide event
+// filter turns presses and keys into the binding's calls, swallows what the binding does not let
+// through, and Qt's focus goes where the model has it. Typing and pasting stay Qt's, held to the
+// model's typing limit and reported back as the edit's text.
+class FormView : public QWidget, private toolkit::FormDisplay {
  public:
   explicit FormView(toolkit::Form& form);
   ~FormView() override;
@@ -37,43 +39,38 @@ class FormView : public QWidget {
  private:
   // Building the widgets (FormView.cpp).
   void CreateWidget(toolkit::Control& control);
+  QWidget* NewWidget(toolkit::Control& control, QWidget* parent);
+  QWidget* NewEdit(toolkit::Control& control, QWidget* parent);
+  QWidget* NewBitButton(const std::string& picture, QWidget* parent) const;
+  void Place(QWidget& widget, const toolkit::Control& control) const;
   QRect Scaled(const toolkit::Bounds& bounds) const;
 
-  // Mirroring the model (FormViewMirror.cpp).
-  void Mirror(const toolkit::Control& control, toolkit::Change change);
-  void ShowText(const toolkit::Control& control);
-  void ShowChecked(const toolkit::Control& control);
-  void ShowColor(const toolkit::Control& control);
-  void ShowActivePage(const toolkit::Control& notebook);
+  // Showing the model (FormViewMirror.cpp).
+  void ShowText(const toolkit::Control& control, const std::string& shown) override;
+  void ShowEnabled(const toolkit::Control& control, bool enabled) override;
+  void ShowChecked(const toolkit::Control& control, bool checked) override;
+  void ShowColor(const toolkit::Control& panel) override;
+  void ShowArmed(const toolkit::Control& control, bool armed) override;
+  void ShowActivePage(const toolkit::Control& notebook, const toolkit::Control& page) override;
+  void ShowFocus(const toolkit::Control* focused) override;
+  void SelectAll(const toolkit::Control& edit) override;
   // Sizes the labels on a page that has just been shown to their captions.
   void FitLabelsOn(const QWidget& page);
-  void ShowFocus();
 
-  // Routing input (FormViewInput.cpp), with the three event handlers above.
-  //
-  // Runs one user-input entry point of the model, then brings Qt's focus in line. An edit that the
-  // focus entered during the call gets its whole text selected, unless it was clicked into.
-  template <typename Call>
-  void RunModel(Call&& call, const toolkit::Control* clickedEdit = nullptr);
-
-  void UserEdited(toolkit::Control& edit, const QString& text);
+  // Turning Qt's input into the binding's calls (FormViewInput.cpp), with the three event handlers
+  // above.
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
   bool RouteRelease(QWidget& receiver, const QMouseEvent& event);
-  bool RouteKey(const QKeyEvent& event);
-  bool RouteKeyRelease(const QKeyEvent& event);
+  bool RouteKey(QWidget& receiver, const QKeyEvent& event);
   toolkit::Control* ControlUnder(const QPoint& globalPosition) const;  // nullptr when not ours
   toolkit::Control* ControlAt(QWidget* widget) const;
-  bool FocusInEdit() const;
-  bool InFocusedEdit(QWidget* widget) const;
 
   toolkit::Form& form_;
   double scale_ = 1.0;
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, toolkit::Control*> controls_;
   std::unordered_map<const toolkit::Control*, TypingLimitValidator*> validators_;
-  bool inModelCall_ = false;  // a modal box may be open inside it: no second input meanwhile
-  bool activated_ = false;
-  int focusNotices_ = 0;
+  toolkit::FormBinding binding_;
 };
 
 }  // namespace qt

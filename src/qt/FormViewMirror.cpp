@@ -1,4 +1,4 @@
-// Mirroring the model: every notification of the form changes the widget of its control.
+// Showing the model: each operation puts one piece of the model's state into one widget.
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -9,60 +9,26 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "qt/AccessibleNames.h"
 #include "qt/ColorValue.h"
 #include "qt/FormView.h"
 #include "qt/ModelText.h"
 #include "qt/TypingLimitValidator.h"
+#include "toolkit/AccessibleNames.h"
 
 namespace qt {
 namespace {
 
-using toolkit::Change;
 using toolkit::Control;
 using toolkit::Kind;
 
-// Qt would turn an ampersand in a caption into a keyboard shortcut that bypasses the model.
-QString Caption(const std::string& text) {
-  return ToQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 }  // namespace
 
-void FormView::Mirror(const Control& control, Change change) {
-  switch (change) {
-    case Change::Text:
-      ShowText(control);
-      break;
-    case Change::Enabled:
-      WidgetOf(control)->setEnabled(control.Enabled());
-      break;
-    case Change::Checked:
-      ShowChecked(control);
-      break;
-    case Change::Color:
-      ShowColor(control);
-      break;
-    case Change::Armed:
-      if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control)))
-        button->setDown(form_.Armed() == &control);
-      break;
-    case Change::ActivePage:
-      ShowActivePage(control);
-      break;
-    case Change::Focus:
-      ++focusNotices_;
-      ShowFocus();
-      break;
-  }
-}
-
-void FormView::ShowText(const Control& control) {
+void FormView::ShowText(const Control& control, const std::string& shown) {
   QWidget* widget = WidgetOf(control);
+  const QString text = ToQString(shown);
   switch (control.GetKind()) {
     case Kind::Edit: {
       auto* edit = static_cast<QLineEdit*>(widget);
-      const QString text = ToQString(control.Text());
       if (edit->text() == text) return;  // the user's own edit coming back: keep cursor and selection
       validators_.at(&control)->ProgramSetsText(text);
       edit->setText(text);
@@ -70,58 +36,59 @@ void FormView::ShowText(const Control& control) {
     }
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(widget);
-      label->setText(ToQString(control.Text()));
+      label->setText(text);
       // Measuring a caption loads its font. A label on a page that is not shown waits for its
       // page, so the first paint pays only for the fonts it shows.
       if (label->isVisibleTo(this)) label->adjustSize();
       break;
     }
-    case Kind::CheckBox:
-    case Kind::RadioButton:
-    case Kind::BitButton:
-      static_cast<QAbstractButton*>(widget)->setText(Caption(control.Text()));
-      break;
     case Kind::GroupBox:
-      static_cast<QGroupBox*>(widget)->setTitle(Caption(control.Text()));
+      static_cast<QGroupBox*>(widget)->setTitle(text);
       break;
     case Kind::TabSheet: {
       auto* notebook = static_cast<QTabWidget*>(WidgetOf(*control.Parent()));
-      notebook->setTabText(notebook->indexOf(widget), Caption(control.Text()));
+      notebook->setTabText(notebook->indexOf(widget), text);
       break;
     }
     default:
-      break;  // panels, the notebook and pictures show no caption
+      static_cast<QAbstractButton*>(widget)->setText(text);
+      break;
   }
 }
 
-void FormView::ShowChecked(const Control& control) {
-  if (control.GetKind() != Kind::CheckBox && control.GetKind() != Kind::RadioButton) return;
+void FormView::ShowEnabled(const Control& control, bool enabled) {
+  WidgetOf(control)->setEnabled(enabled);
+}
+
+void FormView::ShowChecked(const Control& control, bool checked) {
   auto* button = static_cast<QAbstractButton*>(WidgetOf(control));
   const QSignalBlocker quiet(button);
   // Qt refuses to uncheck an auto-exclusive radio button; the model has already decided.
   const bool exclusive = button->autoExclusive();
   button->setAutoExclusive(false);
-  button->setChecked(control.Checked());
+  button->setChecked(checked);
   button->setAutoExclusive(exclusive);
 }
 
-void FormView::ShowColor(const Control& control) {
-  if (control.GetKind() != Kind::ColorPanel) return;
-  QWidget* panel = WidgetOf(control);
-  QPalette palette = panel->palette();
+void FormView::ShowColor(const Control& panel) {
+  QWidget* widget = WidgetOf(panel);
+  QPalette palette = widget->palette();
   // Until the program sets a colour the panel has the button face's.
-  palette.setColor(QPalette::Window, control.Color() ? ToQColor(*control.Color())
-                                                     : palette.color(QPalette::Active, QPalette::Button));
-  panel->setPalette(palette);
-  panel->setAccessibleDescription(ToQString(AccessibleDescription(control)));
+  palette.setColor(QPalette::Window, panel.Color() ? ToQColor(*panel.Color())
+                                                   : palette.color(QPalette::Active, QPalette::Button));
+  widget->setPalette(palette);
+  widget->setAccessibleDescription(ToQString(toolkit::AccessibleDescription(panel)));
 }
 
-void FormView::ShowActivePage(const Control& notebook) {
-  if (notebook.GetKind() != Kind::Notebook || notebook.Children().empty()) return;
+void FormView::ShowArmed(const Control& control, bool armed) {
+  if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control))) button->setDown(armed);
+}
+
+void FormView::ShowActivePage(const Control& notebook, const Control& page) {
   auto* tabs = static_cast<QTabWidget*>(WidgetOf(notebook));
   // A page made active by the model is not a user's page change.
   const QSignalBlocker quiet(tabs);
-  tabs->setCurrentWidget(WidgetOf(form_.ActivePage(notebook)));
+  tabs->setCurrentWidget(WidgetOf(page));
   FitLabelsOn(*tabs->currentWidget());
 }
 
@@ -132,14 +99,17 @@ void FormView::FitLabelsOn(const QWidget& page) {
   }
 }
 
-void FormView::ShowFocus() {
-  const Control* focused = form_.Focused();
+void FormView::ShowFocus(const Control* focused) {
   QWidget* target = focused != nullptr ? WidgetOf(*focused) : this;
   if (focused != nullptr && focused->GetKind() == Kind::Notebook)
     target = static_cast<QTabWidget*>(target)->tabBar();
   // The focus is always marked, however it moved; Qt clears the mark whenever the window is shown.
   setAttribute(Qt::WA_KeyboardFocusChange);
   target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::SelectAll(const Control& edit) {
+  static_cast<QLineEdit*>(WidgetOf(edit))->selectAll();
 }
 
 }  // namespace qt

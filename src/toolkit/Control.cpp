@@ -14,6 +14,13 @@ bool Control::Contains(const Control& other) const {
   return false;
 }
 
+bool Control::EnabledWithItsParents() const {
+  for (const Control* c = this; c != nullptr; c = c->parent_) {
+    if (!c->enabled_) return false;
+  }
+  return true;
+}
+
 bool Control::TakesTabStop() const {
   switch (spec_.kind) {
     case Kind::Edit:

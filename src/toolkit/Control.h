@@ -73,6 +73,8 @@ class Control {
   // The caption of a label, button, check box, group box or tab; the text of an edit.
   const std::string& Text() const { return text_; }
   bool Enabled() const { return enabled_; }
+  // A control of a disabled container takes no input either, and is shown disabled with it.
+  bool EnabledWithItsParents() const;
   bool Checked() const { return checked_; }
   // Empty until set: the toolkit's button-face colour. Red in the lowest byte.
   std::optional<std::uint32_t> Color() const { return color_; }

@@ -150,10 +150,7 @@ bool Form::IsVisible(const Control& control) const {
 }
 
 bool Form::CanFocus(const Control& control) const {
-  for (const Control* c = &control; c != nullptr; c = c->parent_) {
-    if (!c->enabled_) return false;
-  }
-  return IsVisible(control);
+  return control.EnabledWithItsParents() && IsVisible(control);
 }
 
 Control* Form::NextTabStop(bool forward) const {

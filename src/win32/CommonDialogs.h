@@ -1,8 +1,6 @@
 #pragma once
 
-#include <windows.h>
-// The common dialogs' structures, which need the Windows types first.
-#include <commdlg.h>
+#include "win32/WindowsApi.h"
 
 namespace win32 {
 

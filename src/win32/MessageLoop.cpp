@@ -2,13 +2,13 @@
 
 namespace win32 {
 
-void HandleMessage(FormWindow& window, const MSG& message) {
+void HandleMessage(FormView& window, const MSG& message) {
   if (window.PreTranslate(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
 
-void RunMessageLoop(FormWindow& window) {
+void RunMessageLoop(FormView& window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(window, message);
 }

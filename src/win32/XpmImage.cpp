@@ -13,7 +13,7 @@ namespace {
 
 // Bounds well above the program's pictures, so that a broken header cannot ask for a huge image.
 constexpr int kLargestSide = 1024;
-constexpr int kMostColours = 4096;
+constexpr int kMostColors = 4096;
 constexpr int kMostCharsPerPixel = 4;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -53,7 +53,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-std::optional<std::uint32_t> Colour(std::string_view value) {
+std::optional<std::uint32_t> Color(std::string_view value) {
   if (EqualIgnoringCase(value, "None")) return kTransparent;
   if (value.size() < 2 || value.front() != '#') return std::nullopt;
   const std::string_view digits = value.substr(1);
@@ -68,10 +68,10 @@ std::optional<std::uint32_t> Colour(std::string_view value) {
 }
 
 // The colour for the "c" (colour display) key of a colour line's definition.
-std::optional<std::uint32_t> ColourDefinition(std::string_view definition) {
+std::optional<std::uint32_t> ColorDefinition(std::string_view definition) {
   const std::vector<std::string_view> words = Words(definition);
   for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-    if (words[i] == "c") return Colour(words[i + 1]);
+    if (words[i] == "c") return Color(words[i + 1]);
   }
   return std::nullopt;
 }
@@ -84,25 +84,25 @@ PixelImage DecodeXpm(std::span<const char* const> lines) {
   if (values.size() < 4) return {};
   const std::optional<int> width = Number(values[0]);
   const std::optional<int> height = Number(values[1]);
-  const std::optional<int> colours = Number(values[2]);
+  const std::optional<int> colors = Number(values[2]);
   const std::optional<int> charsPerPixel = Number(values[3]);
-  if (!width || !height || !colours || !charsPerPixel || *width <= 0 || *height <= 0 ||
-      *width > kLargestSide || *height > kLargestSide || *colours <= 0 || *colours > kMostColours ||
+  if (!width || !height || !colors || !charsPerPixel || *width <= 0 || *height <= 0 ||
+      *width > kLargestSide || *height > kLargestSide || *colors <= 0 || *colors > kMostColors ||
       *charsPerPixel <= 0 || *charsPerPixel > kMostCharsPerPixel) {
     return {};
   }
   const auto cpp = static_cast<std::size_t>(*charsPerPixel);
-  if (lines.size() < 1 + static_cast<std::size_t>(*colours) + static_cast<std::size_t>(*height)) return {};
+  if (lines.size() < 1 + static_cast<std::size_t>(*colors) + static_cast<std::size_t>(*height)) return {};
 
   std::map<std::string_view, std::uint32_t> palette;
-  for (int i = 0; i < *colours; ++i) {
+  for (int i = 0; i < *colors; ++i) {
     const char* line = lines[1 + static_cast<std::size_t>(i)];
     if (line == nullptr) return {};
     const std::string_view text(line);
     if (text.size() < cpp) return {};
-    const std::optional<std::uint32_t> colour = ColourDefinition(text.substr(cpp));
-    if (!colour) return {};
-    palette[text.substr(0, cpp)] = *colour;
+    const std::optional<std::uint32_t> color = ColorDefinition(text.substr(cpp));
+    if (!color) return {};
+    palette[text.substr(0, cpp)] = *color;
   }
 
   PixelImage image;
@@ -110,7 +110,7 @@ PixelImage DecodeXpm(std::span<const char* const> lines) {
   image.height = *height;
   image.pixels.reserve(static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height));
   for (int y = 0; y < *height; ++y) {
-    const char* line = lines[1 + static_cast<std::size_t>(*colours) + static_cast<std::size_t>(y)];
+    const char* line = lines[1 + static_cast<std::size_t>(*colors) + static_cast<std::size_t>(y)];
     if (line == nullptr) return {};
     const std::string_view row(line);
     if (row.size() < cpp * static_cast<std::size_t>(*width)) return {};

@@ -1,10 +1,13 @@
 #include "DialogWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include "ModalAnswers.h"
 
 namespace qt_test {
 
@@ -54,6 +57,43 @@ void DialogWindowFixture::SetUp() {
 void DialogWindowFixture::TearDown() {
   view_.reset();
   dialog_.reset();
+}
+
+void DialogWindowFixture::SendKey(views_test::ViewKey key, unsigned modifiers) {
+  static constexpr Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Return, Qt::Key_Space,
+                                      Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right};
+  Qt::KeyboardModifiers held = Qt::NoModifier;
+  if ((modifiers & views_test::kWithShift) != 0) held |= Qt::ShiftModifier;
+  if ((modifiers & views_test::kWithCtrl) != 0) held |= Qt::ControlModifier;
+  Press(kKeys[static_cast<int>(key)], held);
+}
+
+views_test::ShownBox DialogWindowFixture::ClickInBox(const char* button,
+                                                     const std::function<void()>& action) {
+  BoxSeen seen;
+  {
+    ModalAnswers answers({AnswerBox(ClickOn(button), &seen)});
+    action();
+  }
+  return {seen.shown, seen.title.toStdString(), seen.text.toStdString()};
+}
+
+bool DialogWindowFixture::WaitUntilActive() {
+  // The window system hands the activation back in its own time.
+  return QTest::qWaitForWindowActive(view_.get());
+}
+
+const toolkit::Control* DialogWindowFixture::ShownFocus() const {
+  for (const QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+    for (const auto& control : dialog_->Controls()) {
+      if (view_->WidgetOf(*control) == w) return control.get();
+    }
+  }
+  return nullptr;
+}
+
+bool DialogWindowFixture::ShownChecked(const char* name) const {
+  return static_cast<QAbstractButton*>(Widget(name))->isChecked();
 }
 
 int DialogWindowFixture::CurrentPage() const {

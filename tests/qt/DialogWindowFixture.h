@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "FakeDocumentOpener.h"
 #include "FakeSystemInfo.h"
 #include "TestFileAccess.h"
+#include "ViewDriver.h"
 #include "qt/FormView.h"
 #include "qt/QtHost.h"
 #include "settings/SettingsRecord.h"
@@ -22,13 +24,30 @@ namespace qt_test {
 
 // The settings dialog on its real window, over a settings file in a temporary folder, shown and
 // activated, with real message boxes. Input goes in as real key and mouse events.
-class DialogWindowFixture : public ::testing::Test {
+class DialogWindowFixture : public ::testing::Test, public views_test::ViewDriver {
  public:
   // Real input, sent where Qt has its focus.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void Type(const QString& text);
   void Click(const char* name);
   void ClickTab(int index);
+
+  // The shared view cases' driver.
+  void SendKey(views_test::ViewKey key, unsigned modifiers = views_test::kPlain) override;
+  void TypeText(const std::string& text) override { Type(QString::fromStdString(text)); }
+  void ClickControl(const char* name) override { Click(name); }
+  void ClickPageTab(int index) override { ClickTab(index); }
+  views_test::ShownBox ClickInBox(const char* button, const std::function<void()>& action) override;
+  bool WaitUntilActive() override;
+  bool EventLoopEndRequested() const override { return host_->EventLoopEndRequested(); }
+  const toolkit::Control* ShownFocus() const override;
+  std::string ShownText(const char* name) const override { return Edit(name)->text().toStdString(); }
+  std::string ShownSelection(const char* name) const override {
+    return Edit(name)->selectedText().toStdString();
+  }
+  bool ShownChecked(const char* name) const override;
+  bool ShownEnabled(const char* name) const override { return Widget(name)->isEnabled(); }
+  bool WindowShown() const override { return view_->isVisible(); }
 
  protected:
   // The record the settings file holds: sensible values, except a CPU limit far longer than the
@@ -48,11 +67,11 @@ class DialogWindowFixture : public ::testing::Test {
   // The home-page command's runs.
   test_support::FakeDocumentOpener documents_;
 
-  toolkit::Control& Control(const char* name) const { return dialog_->Find(name); }
+  toolkit::Control& Control(const char* name) const override { return dialog_->Find(name); }
   QWidget* Widget(const char* name) const { return view_->WidgetOf(Control(name)); }
   QLineEdit* Edit(const char* name) const { return static_cast<QLineEdit*>(Widget(name)); }
-  const toolkit::Control* ModelFocus() const { return dialog_->Focused(); }
-  int CurrentPage() const;
+  const toolkit::Control* ModelFocus() const override { return dialog_->Focused(); }
+  int CurrentPage() const override;
 
   QTemporaryDir folder_;
   std::unique_ptr<qt::QtHost> host_;

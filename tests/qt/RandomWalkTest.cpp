@@ -281,13 +281,6 @@ class RandomWalkTest : public DialogWindowFixture {
 
   // --- what must hold after every step ---
 
-  static bool EnabledWithItsParents(const toolkit::Control& control) {
-    for (const toolkit::Control* c = &control; c != nullptr; c = c->Parent()) {
-      if (!c->Enabled()) return false;
-    }
-    return true;
-  }
-
   QWidget* QtFocusOf(const toolkit::Control& control) const {
     QWidget* widget = view_->WidgetOf(control);
     if (control.GetKind() == Kind::Notebook) return static_cast<QTabWidget*>(widget)->tabBar();
@@ -318,7 +311,7 @@ class RandomWalkTest : public DialogWindowFixture {
       const toolkit::Control& control = *owned;
       QWidget* widget = view_->WidgetOf(control);
       EXPECT_EQ(widget->isVisible(), dialog_->IsVisible(control)) << control.Name();
-      EXPECT_EQ(widget->isEnabled(), EnabledWithItsParents(control)) << control.Name();
+      EXPECT_EQ(widget->isEnabled(), control.EnabledWithItsParents()) << control.Name();
       switch (control.GetKind()) {
         case Kind::CheckBox:
         case Kind::RadioButton:

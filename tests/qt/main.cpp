@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "qt/ToolkitSettings.h"
+#include "qt/SharedQtSettings.h"
 
 int main(int argc, char* argv[]) {
   testing::InitGoogleTest(&argc, argv);
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   // to show that the dialogs ignore it.
   const QTemporaryDir configuration;
   qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
-  qt::LeaveToolkitSettingsAlone();
+  qt::LeaveSharedQtSettingsAlone();
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

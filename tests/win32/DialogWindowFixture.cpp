@@ -1,8 +1,7 @@
 #include "DialogWindowFixture.h"
 
-#include <commctrl.h>
-
 #include "ModalAnswers.h"
+#include "platform/win32/AnsiText.h"
 #include "win32/MessageLoop.h"
 
 namespace win32_test {
@@ -41,7 +40,7 @@ void DialogWindowFixture::SetUp() {
                                    << std::string(startUpBox.text.begin(), startUpBox.text.end());
   }
   ASSERT_FALSE(host_->ProcessExitCode().has_value());
-  view_ = std::make_unique<win32::FormWindow>(*dialog_);
+  view_ = std::make_unique<win32::FormView>(*dialog_);
   host_->SetDialogWindow(view_->Handle());
   view_->ShowCentred();
   Settle();
@@ -128,6 +127,35 @@ std::wstring DialogWindowFixture::SelectedText(const char* name) const {
 
 bool DialogWindowFixture::Checked(const char* name) const {
   return SendMessageW(Window(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void DialogWindowFixture::SendKey(views_test::ViewKey key, unsigned modifiers) {
+  static constexpr WORD kKeys[] = {VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_LEFT, VK_RIGHT};
+  unsigned held = kNoModifier;
+  if ((modifiers & views_test::kWithShift) != 0) held |= kShift;
+  if ((modifiers & views_test::kWithCtrl) != 0) held |= kCtrl;
+  Press(kKeys[static_cast<int>(key)], held);
+}
+
+views_test::ShownBox DialogWindowFixture::ClickInBox(const char* button,
+                                                     const std::function<void()>& action) {
+  const std::string name(button);
+  BoxSeen seen;
+  {
+    ModalAnswers answers({AnswerBox(ClickOn(std::wstring(name.begin(), name.end()).c_str()), &seen)});
+    action();
+    EXPECT_TRUE(answers.AllAnswered());
+  }
+  return {seen.shown, platform::AnsiFromWide(seen.title).value_or("?"),
+          platform::AnsiFromWide(seen.text).value_or("?")};
+}
+
+std::string DialogWindowFixture::ShownText(const char* name) const {
+  return platform::AnsiFromWide(WindowText(name)).value_or("?");
+}
+
+std::string DialogWindowFixture::ShownSelection(const char* name) const {
+  return platform::AnsiFromWide(SelectedText(name)).value_or("?");
 }
 
 int DialogWindowFixture::CurrentPage() const {

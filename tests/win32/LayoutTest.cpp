@@ -1,19 +1,11 @@
 // Where the controls are at 96 and 192 dots per inch, that the window has its frame and size, that
 // captions fit, the fonts by their names, the pictures, and each edit's label just before it.
 
-#include "DialogWindowFixture.h"
-// The tab control's messages, which need the Windows types first.
-#include <commctrl.h>
-
 #include <algorithm>
 
+#include "DialogWindowFixture.h"
 #include "ModalAnswers.h"
 #include "win32/Pictures.h"
-
-// A message of newer Windows, which the headers hide when building for XP.
-#ifndef WM_DPICHANGED
-#define WM_DPICHANGED 0x02E0
-#endif
 
 namespace win32_test {
 namespace {

@@ -1,10 +1,8 @@
 // Changing the page from the keyboard and the mouse, and a page made active by the program.
 
-#include "DialogWindowFixture.h"
-// The tab control's messages, which need the Windows types first.
-#include <commctrl.h>
-
 #include <functional>
+
+#include "DialogWindowFixture.h"
 
 namespace win32_test {
 namespace {
@@ -36,7 +34,7 @@ TEST_P(PageChangeTest, ShowsThePageAndFollowsTheFocus) {
 
 // From the first edit, Shift+Tab reaches the tabs, then "Dont' Save and Quit", then "Save and Quit".
 INSTANTIATE_TEST_SUITE_P(
-    FormWindow, PageChangeTest,
+    FormView, PageChangeTest,
     ::testing::Values(PageCase{"CtrlTabFromDontSaveAndQuit",
                                [](DialogWindowFixture& f) {
                                  f.Press(VK_TAB, kShift);

@@ -1,9 +1,5 @@
 // The open-file and colour dialogs behind the Host port, run for real and answered with real input.
 
-#include <windows.h>
-// The control identifiers of the common dialogs, which need the Windows types first.
-#include <colordlg.h>
-#include <dlgs.h>
 #include <gtest/gtest.h>
 
 #include "ModalAnswers.h"
@@ -12,6 +8,7 @@
 #include "platform/win32/AnsiText.h"
 #include "win32/OpenFileDialog.h"
 #include "win32/Win32Host.h"
+#include "win32/WindowsApi.h"
 
 namespace win32_test {
 namespace {

@@ -4,12 +4,6 @@
 // control, the page, the check marks, the enabled states, the texts and the colours. It ends with
 // "Save and Quit" in the program's running message loop.
 
-#include <windows.h>
-// The common dialogs' control identifiers and the tab control's messages need the Windows types first.
-#include <colordlg.h>
-#include <commctrl.h>
-#include <dlgs.h>
-
 #include <array>
 #include <deque>
 #include <random>
@@ -20,6 +14,7 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "platform/win32/AnsiText.h"
+#include "win32/WindowsApi.h"
 
 namespace win32_test {
 namespace {
@@ -38,13 +33,6 @@ constexpr std::size_t kAnswersPerStep = 10;
 
 std::string Narrow(const std::wstring& text) {
   return platform::AnsiFromWide(text).value_or("?");
-}
-
-bool EnabledWithItsParents(const toolkit::Control& control) {
-  for (const toolkit::Control* c = &control; c != nullptr; c = c->Parent()) {
-    if (!c->Enabled()) return false;
-  }
-  return true;
 }
 
 // What the walk reached, so that a walk stuck in one refused entry shows as a failure.
@@ -349,7 +337,7 @@ class RandomWalkTest : public DialogWindowFixture {
       const toolkit::Control& control = *owned;
       const HWND window = view_->WindowOf(control);
       EXPECT_EQ(IsWindowVisible(window) != FALSE, dialog_->IsVisible(control)) << control.Name();
-      EXPECT_EQ(IsWindowEnabled(window) != FALSE, EnabledWithItsParents(control)) << control.Name();
+      EXPECT_EQ(IsWindowEnabled(window) != FALSE, control.EnabledWithItsParents()) << control.Name();
       switch (control.GetKind()) {
         case Kind::CheckBox:
         case Kind::RadioButton:

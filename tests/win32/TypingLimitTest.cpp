@@ -78,7 +78,7 @@ TEST_P(TypingLimitTest, KeepsTheTypedTextWithinTheLimit) {
 
 // CPUEdit takes 3 characters and shows the stored 2147483647; MemUpdEdit takes 10 and shows 30.
 INSTANTIATE_TEST_SUITE_P(
-    FormWindow, TypingLimitTest,
+    FormView, TypingLimitTest,
     ::testing::Values(
         TypingCase{"ProgramTextIsNotCut", "CPUEdit", {}, L"2147483647"},
         TypingCase{

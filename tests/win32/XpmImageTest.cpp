@@ -17,7 +17,7 @@ constexpr std::uint32_t kNone = 0;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kGrey = 0xFF808080;
 
-TEST(DecodeXpm, ReadsColoursTransparencyAndPixelsOfSeveralCharacters) {
+TEST(DecodeXpm, ReadsColorsTransparencyAndPixelsOfSeveralCharacters) {
   const char* const picture[] = {"3 2 3 2", ".. c None", "rr c #FF0000", "gg c #888", "rr..gg", "ggrr.."};
   const PixelImage image = DecodeXpm(picture);
   ASSERT_EQ(image.width, 3);
@@ -25,7 +25,7 @@ TEST(DecodeXpm, ReadsColoursTransparencyAndPixelsOfSeveralCharacters) {
   EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kNone, 0xFF888888, 0xFF888888, kRed, kNone}));
 }
 
-TEST(DecodeXpm, TakesTheColourKeyAmongOthers) {
+TEST(DecodeXpm, TakesTheColorKeyAmongOthers) {
   const char* const picture[] = {"1 1 1 1", "x s shadow c #808080 m black", "x"};
   EXPECT_EQ(DecodeXpm(picture).pixels, std::vector<std::uint32_t>{kGrey});
 }
@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"ZeroWidth", {"0 1 1 1", "x c #000000", ""}},
                       MalformedCase{"HugeSides", {"100000 100000 1 1", "x c #000000", "x"}},
                       MalformedCase{"NoCharactersPerPixel", {"1 1 1 0", "x c #000000", "x"}},
-                      MalformedCase{"ColourLinesMissing", {"1 1 2 1", "x c #000000"}},
+                      MalformedCase{"ColorLinesMissing", {"1 1 2 1", "x c #000000"}},
                       MalformedCase{"PixelRowsMissing", {"1 2 1 1", "x c #000000", "x"}},
-                      MalformedCase{"ColourByName", {"1 1 1 1", "x c red", "x"}},
+                      MalformedCase{"ColorByName", {"1 1 1 1", "x c red", "x"}},
                       MalformedCase{"BadHexDigits", {"1 1 1 1", "x c #12345G", "x"}},
-                      MalformedCase{"NoColourKey", {"1 1 1 1", "x m black", "x"}},
+                      MalformedCase{"NoColorKey", {"1 1 1 1", "x m black", "x"}},
                       MalformedCase{"ShortPixelRow", {"2 1 1 1", "x c #000000", "x"}},
                       MalformedCase{"UnknownPixel", {"1 1 1 1", "x c #000000", "y"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,17 +1,12 @@
-#include "qt/AccessibleNames.h"
+#include "toolkit/AccessibleNames.h"
 
+#include <cstdio>
 #include <string_view>
 
-#include "qt/ColorValue.h"
 #include "toolkit/FormRows.h"
 
-namespace qt {
+namespace toolkit {
 namespace {
-
-using toolkit::Control;
-using toolkit::Kind;
-using toolkit::OnRowOf;
-using toolkit::RowLabel;
 
 bool OnColorRow(const Control& control) {
   if (control.Parent() == nullptr) return false;
@@ -54,7 +49,12 @@ std::string AccessibleName(const Control& control) {
 
 std::string AccessibleDescription(const Control& control) {
   if (control.GetKind() != Kind::ColorPanel || !control.Color()) return {};
-  return ToQColor(*control.Color()).name().toStdString();
+  // Red is in the lowest byte; the top byte is no colour channel.
+  const std::uint32_t color = *control.Color();
+  char name[8];
+  std::snprintf(name, sizeof(name), "#%02x%02x%02x", static_cast<unsigned>(color & 0xFFu),
+                static_cast<unsigned>((color >> 8) & 0xFFu), static_cast<unsigned>((color >> 16) & 0xFFu));
+  return name;
 }
 
-}  // namespace qt
+}  // namespace toolkit

@@ -1,28 +1,28 @@
 #pragma once
 
-#include <windows.h>
-
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/Form.h"
+#include "toolkit/FormBinding.h"
+#include "toolkit/FormDisplay.h"
 #include "win32/DialogFonts.h"
+#include "win32/WindowsApi.h"
 
 namespace win32 {
 
 // The window of a form, with a standard Win32 control for every control of the model, laid out for
-// the monitor's resolution and mirroring the model's state through its notifications. The model owns
-// the focus and every state: the message loop hands this window each message before dispatch
-// (PreTranslate), and the keys and mouse presses that mean something to the dialog go to the model's
-// user-input entry points instead of the controls. Typing, pasting and cursor keys stay the focused
-// edit's own; the edit's new text is then reported to the model.
-class FormWindow {
+// the monitor's resolution and showing what the binding hands it. The model owns the focus and every
+// state: the message loop hands this window each message before dispatch (PreTranslate), and the
+// keys and mouse presses become the binding's calls instead of going to the controls. Typing,
+// pasting and cursor keys stay the focused edit's own; the edit's new text is then reported.
+class FormView : private toolkit::FormDisplay {
  public:
-  explicit FormWindow(toolkit::Form& form);
-  ~FormWindow();
-  FormWindow(const FormWindow&) = delete;
-  FormWindow& operator=(const FormWindow&) = delete;
+  explicit FormView(toolkit::Form& form);
+  ~FormView();
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
 
   HWND Handle() const { return window_; }
   // The program's icon in the title bar and the task switcher; the caller keeps the icons alive.
@@ -43,7 +43,7 @@ class FormWindow {
   static void RegisterClasses();
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static FormWindow* Of(HWND window);
+  static FormView* Of(HWND window);
   LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateControl(toolkit::Control& control, int id);
@@ -51,29 +51,29 @@ class FormWindow {
   void ArrangeZOrder();
   void Layout();
   void PlaceControl(const toolkit::Control& control);
+  RECT PageArea(const toolkit::Control& page) const;
+  RECT ControlArea(const toolkit::Control& control) const;
   void ShowPictures(const toolkit::Control& control);
 
-  void Mirror(const toolkit::Control& control, toolkit::Change change);
-  void ShowText(const toolkit::Control& control);
-  void ShowEnabled(const toolkit::Control& control);
-  void ShowChecked(const toolkit::Control& control);
-  void ShowActivePage(const toolkit::Control& notebook);
-  void ShowFocus();
-  void ShowArmed(const toolkit::Control& control);
+  // Showing the model (FormViewMirror.cpp).
+  void ShowText(const toolkit::Control& control, const std::string& shown) override;
+  void ShowEnabled(const toolkit::Control& control, bool enabled) override;
+  void ShowActivePage(const toolkit::Control& notebook, const toolkit::Control& page) override;
+  void ShowFocus(const toolkit::Control* focused) override;
+  void SelectAll(const toolkit::Control& edit) override;
+  // Buttons take their state by message; a colour panel is drawn by the window, pushed in or not.
+  void ShowChecked(const toolkit::Control& control, bool checked) override;
+  void ShowArmed(const toolkit::Control& control, bool armed) override;
+  void ShowColor(const toolkit::Control& panel) override;
   void PaintColorPanel(const DRAWITEMSTRUCT& item);
+
+  // Turning messages into the binding's calls (FormViewInput.cpp).
   void EditChanged(HWND edit);
-
-  // Runs one user-input entry point of the model, then brings the window's focus in line. An edit
-  // that the focus entered during the call gets its whole text selected, unless it was clicked into.
-  template <typename Call>
-  void RunModel(Call&& call, const toolkit::Control* clickedEdit = nullptr);
-
   bool RoutePress(const MSG& message);
   bool RouteRelease(const MSG& message);
+  bool RouteKey(const MSG& message);
   // The control under a point of the screen, or null when it is none of ours.
   toolkit::Control* ControlUnder(POINT screen) const;
-  bool RouteKey(const MSG& message);
-  bool InFocusedEdit(HWND window) const;
 
   toolkit::Form& form_;
   HWND window_ = nullptr;
@@ -83,10 +83,10 @@ class FormWindow {
   std::unordered_map<HWND, toolkit::Control*> controls_;
   // The picture or glyph each picture and bitmap button shows, at the current resolution.
   std::unordered_map<const toolkit::Control*, HICON> icons_;
-  bool inModelCall_ = false;  // a modal box may be open inside it: no second input meanwhile
+  // Whether each bitmap button's glyph was made for an enabled button.
+  std::unordered_map<const toolkit::Control*, bool> glyphsEnabled_;
   bool settingText_ = false;  // the program, not the user, is changing an edit's text
-  bool activated_ = false;
-  int focusNotices_ = 0;
+  toolkit::FormBinding binding_;
 };
 
 }  // namespace win32

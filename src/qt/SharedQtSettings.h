@@ -6,6 +6,6 @@ namespace qt {
 // the user's configuration through QSettings and read it back in the next run, in this program and
 // in every other Qt program. This program has no settings of its own: afterwards those settings
 // are neither read nor written. Call it before the first dialog is created.
-void LeaveToolkitSettingsAlone();
+void LeaveSharedQtSettingsAlone();
 
 }  // namespace qt

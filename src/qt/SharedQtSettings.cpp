@@ -1,10 +1,10 @@
-#include "qt/ToolkitSettings.h"
+#include "qt/SharedQtSettings.h"
 
 #include <QSettings>
 
 namespace qt {
 
-void LeaveToolkitSettingsAlone() {
+void LeaveSharedQtSettingsAlone() {
   // A path below a device file can never be a folder, not even for root: every read finds nothing
   // and every write fails quietly, where a real folder would receive the file.
   const QString nowhere = QStringLiteral("/dev/null");

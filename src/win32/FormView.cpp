@@ -1,22 +1,19 @@
 // Building the window: a standard control for every control of the model, laid out for the
-// monitor's resolution, and the window procedures.
+// monitor's resolution, the model's state shown through the binding, and the window procedures.
 
-#include "win32/FormWindow.h"
-
-#include <commctrl.h>
+#include "win32/FormView.h"
 
 #include <algorithm>
 
 #include "platform/win32/AnsiText.h"
 #include "toolkit/FormRows.h"
-#include "win32/ControlState.h"
 #include "win32/DpiScaling.h"
+#include "win32/NativeControls.h"
 #include "win32/Pictures.h"
 
 namespace win32 {
 namespace {
 
-using toolkit::Change;
 using toolkit::Control;
 using toolkit::Kind;
 
@@ -75,9 +72,46 @@ NativeKind NativeKindOf(Kind kind) {
   return {L"STATIC", child};
 }
 
+// Where a control's container window begins, in the form's 96-dpi layout: group boxes and the
+// notebook hold no window of their own.
+POINT ContainerOrigin(const Control& control) {
+  POINT origin{0, 0};
+  for (const Control* c = control.Parent(); c != nullptr && !IsContainer(c->GetKind()); c = c->Parent()) {
+    origin.x += c->Description().bounds.left;
+    origin.y += c->Description().bounds.top;
+  }
+  return origin;
+}
+
+// The nearest control that is not a label to the right of a label on its row, or null.
+const Control* NextOnRow(const Control& label) {
+  const Control* next = nullptr;
+  const int left = label.Description().bounds.left;
+  for (const Control* sibling : label.Parent() != nullptr ? label.Parent()->Children() : kNoControls) {
+    const int otherLeft = sibling->Description().bounds.left;
+    if (sibling->GetKind() != Kind::Label && otherLeft > left && toolkit::OnRowOf(label, *sibling) &&
+        (next == nullptr || otherLeft < next->Description().bounds.left))
+      next = sibling;
+  }
+  return next;
+}
+
+// The width of a caption in a window's font, and the font's height.
+SIZE CaptionSize(HWND window, const std::wstring& text) {
+  const HDC dc = GetDC(window);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return {extent.cx, metrics.tmHeight};
+}
+
 }  // namespace
 
-FormWindow::FormWindow(toolkit::Form& form) : form_(form) {
+FormView::FormView(toolkit::Form& form) : form_(form), binding_(form, *this) {
   RegisterClasses();
 
   const toolkit::FormSpec& description = form.Description();
@@ -96,19 +130,12 @@ FormWindow::FormWindow(toolkit::Form& form) : form_(form) {
   for (const auto& control : form.Controls()) CreateControl(*control, id++);
   ArrangeZOrder();
   Layout();
-  for (const auto& control : form.Controls()) {
-    ShowText(*control);
-    ShowEnabled(*control);
-    ShowChecked(*control);
-    ShowActivePage(*control);
-  }
+  binding_.ShowEverything();
   // The focus is always marked, however it moved: there is no dialog manager to show it on a key.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-
-  form.Subscribe([this](const Control& control, Change change) { Mirror(control, change); });
 }
 
-FormWindow::~FormWindow() {
+FormView::~FormView() {
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -116,31 +143,31 @@ FormWindow::~FormWindow() {
   for (const auto& [control, icon] : icons_) DestroyIcon(icon);
 }
 
-void FormWindow::RegisterClasses() {
+void FormView::RegisterClasses() {
   static const bool registered = [] {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     WNDCLASSEXW form{};
     form.cbSize = sizeof(form);
-    form.lpfnWndProc = &FormWindow::FormProc;
+    form.lpfnWndProc = &FormView::FormProc;
     form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = kFormClass;
     WNDCLASSEXW container = form;
-    container.lpfnWndProc = &FormWindow::ContainerProc;
+    container.lpfnWndProc = &FormView::ContainerProc;
     container.lpszClassName = kContainerClass;
     return RegisterClassExW(&form) != 0 && RegisterClassExW(&container) != 0;
   }();
   (void)registered;
 }
 
-void FormWindow::SetIcons(HICON large, HICON small) {
+void FormView::SetIcons(HICON large, HICON small) {
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-void FormWindow::ShowCentred() {
+void FormView::ShowCentred() {
   const toolkit::FormSpec& description = form_.Description();
   const SIZE outer =
       WindowSizeForClient({Scaled(description.clientWidth, dpi_), Scaled(description.clientHeight, dpi_)},
@@ -156,12 +183,12 @@ void FormWindow::ShowCentred() {
   SetForegroundWindow(window_);
 }
 
-HWND FormWindow::WindowOf(const Control& control) const {
+HWND FormView::WindowOf(const Control& control) const {
   const auto found = windows_.find(&control);
   return found != windows_.end() ? found->second : nullptr;
 }
 
-Control* FormWindow::ControlAt(HWND window) const {
+Control* FormView::ControlAt(HWND window) const {
   for (HWND w = window; w != nullptr && w != window_; w = GetParent(w)) {
     const auto found = controls_.find(w);
     if (found != controls_.end()) return found->second;
@@ -169,14 +196,14 @@ Control* FormWindow::ControlAt(HWND window) const {
   return nullptr;
 }
 
-HWND FormWindow::ContainerWindowOf(const Control& control) const {
+HWND FormView::ContainerWindowOf(const Control& control) const {
   for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
     if (IsContainer(c->GetKind())) return WindowOf(*c);
   }
   return window_;
 }
 
-void FormWindow::CreateControl(Control& control, int id) {
+void FormView::CreateControl(Control& control, int id) {
   const NativeKind native = NativeKindOf(control.GetKind());
   const bool shown = control.GetKind() != Kind::TabSheet;  // the active page is shown with the notebook
   const HWND window =
@@ -185,20 +212,11 @@ void FormWindow::CreateControl(Control& control, int id) {
                       GetModuleHandleW(nullptr), nullptr);
 
   switch (control.GetKind()) {
-    case Kind::TabSheet: {
-      const HWND tabs = WindowOf(*control.Parent());
-      TCITEMW item{};
-      item.mask = TCIF_TEXT;
-      std::wstring text;
-      item.pszText = text.data();
-      SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)),
-                   reinterpret_cast<LPARAM>(&item));
+    case Kind::TabSheet:
+      tabs::Append(WindowOf(*control.Parent()), std::wstring());
       break;
-    }
     case Kind::Edit:
-      // Limits what the user types or pastes, never text set by the program.
-      SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(control.Description().maxLength, 0)),
-                   0);
+      edit::SetTypingLimit(window, std::max(control.Description().maxLength, 0));
       break;
     default:
       break;
@@ -207,7 +225,7 @@ void FormWindow::CreateControl(Control& control, int id) {
   controls_[window] = &control;
 }
 
-void FormWindow::ArrangeZOrder() {
+void FormView::ArrangeZOrder() {
   constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   for (const auto& control : form_.Controls()) {
     if (control->GetKind() == Kind::Notebook || control->GetKind() == Kind::GroupBox)
@@ -215,13 +233,13 @@ void FormWindow::ArrangeZOrder() {
   }
   for (const auto& control : form_.Controls()) {
     // Screen readers name an edit by the static text that comes just before it in the z-order.
-    if (!IsEdit(control.get())) continue;
+    if (control->GetKind() != Kind::Edit) continue;
     if (const Control* label = toolkit::RowLabel(*control))
       SetWindowPos(WindowOf(*control), WindowOf(*label), 0, 0, 0, 0, keep);
   }
 }
 
-void FormWindow::Layout() {
+void FormView::Layout() {
   fonts_.SetDpi(dpi_);
   const toolkit::FontSpec& formFont = form_.Description().font;
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(formFont)), FALSE);
@@ -235,81 +253,65 @@ void FormWindow::Layout() {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void FormWindow::PlaceControl(const Control& control) {
-  const HWND window = WindowOf(control);
-  constexpr UINT place = SWP_NOZORDER | SWP_NOACTIVATE;
-  if (control.GetKind() == Kind::TabSheet) {
-    // The page fills the tab control's display area.
-    const HWND tabs = WindowOf(*control.Parent());
-    RECT outer;
-    GetWindowRect(tabs, &outer);
-    MapWindowPoints(nullptr, GetParent(tabs), reinterpret_cast<POINT*>(&outer), 2);
-    RECT display{0, 0, outer.right - outer.left, outer.bottom - outer.top};
-    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    SetWindowPos(window, nullptr, outer.left + display.left, outer.top + display.top,
-                 display.right - display.left, display.bottom - display.top, place);
-    return;
-  }
+void FormView::PlaceControl(const Control& control) {
+  const RECT place = control.GetKind() == Kind::TabSheet ? PageArea(control) : ControlArea(control);
+  SetWindowPos(WindowOf(control), nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
-  // Where the control's container window begins, in the form's 96-dpi layout.
-  int originX = 0;
-  int originY = 0;
-  for (const Control* c = control.Parent(); c != nullptr && !IsContainer(c->GetKind()); c = c->Parent()) {
-    originX += c->Description().bounds.left;
-    originY += c->Description().bounds.top;
-  }
+RECT FormView::PageArea(const Control& page) const {
+  // The page fills the tab control's display area.
+  const HWND notebook = WindowOf(*page.Parent());
+  RECT outer;
+  GetWindowRect(notebook, &outer);
+  MapWindowPoints(nullptr, GetParent(notebook), reinterpret_cast<POINT*>(&outer), 2);
+  const RECT display = tabs::DisplayArea(notebook, outer.right - outer.left, outer.bottom - outer.top);
+  return {outer.left + display.left, outer.top + display.top, outer.left + display.right,
+          outer.top + display.bottom};
+}
+
+RECT FormView::ControlArea(const Control& control) const {
+  const POINT origin = ContainerOrigin(control);
   const toolkit::Bounds& bounds = control.Description().bounds;
-  const int left = Scaled(originX + bounds.left, dpi_);
-  const int top = Scaled(originY + bounds.top, dpi_);
-  int width = Scaled(originX + bounds.left + bounds.width, dpi_) - left;
-  int height = Scaled(originY + bounds.top + bounds.height, dpi_) - top;
-
+  RECT area{Scaled(origin.x + bounds.left, dpi_), Scaled(origin.y + bounds.top, dpi_),
+            Scaled(origin.x + bounds.left + bounds.width, dpi_),
+            Scaled(origin.y + bounds.top + bounds.height, dpi_)};
   if (control.GetKind() == Kind::Label) {
-    // Sized to its caption.
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    const std::wstring text = platform::WideFromAnsi(control.Text());
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    width = extent.cx;
-    height = metrics.tmHeight;
-    // A label is drawn beneath the controls to its right, as if painted on its container: a caption
-    // too long for its row ends where the next control begins, and leaves that control's frame whole.
-    for (const Control* sibling : control.Parent() != nullptr ? control.Parent()->Children() : kNoControls) {
-      const int otherLeft = sibling->Description().bounds.left;
-      if (sibling->GetKind() != Kind::Label && otherLeft > bounds.left && toolkit::OnRowOf(control, *sibling))
-        width = std::min(width, Scaled(originX + otherLeft, dpi_) - left);
-    }
+    // Sized to its caption, but a label is drawn beneath the controls to its right, as if painted
+    // on its container: a caption too long for its row ends where the next control begins, and
+    // leaves that control's frame whole.
+    const SIZE caption = CaptionSize(WindowOf(control), platform::WideFromAnsi(control.Text()));
+    area.right = area.left + caption.cx;
+    area.bottom = area.top + caption.cy;
+    if (const Control* next = NextOnRow(control))
+      area.right = std::min<LONG>(area.right, Scaled(origin.x + next->Description().bounds.left, dpi_));
   } else if (control.GetKind() == Kind::Picture) {
     // Sized to its picture.
     const PixelImage picture = Picture(control.Description().picture);
     if (!picture.Empty()) {
-      width = Scaled(picture.width, dpi_);
-      height = Scaled(picture.height, dpi_);
+      area.right = area.left + Scaled(picture.width, dpi_);
+      area.bottom = area.top + Scaled(picture.height, dpi_);
     }
   }
-  SetWindowPos(window, nullptr, left, top, width, height, place);
+  return area;
 }
 
-void FormWindow::ShowPictures(const Control& control) {
+void FormView::ShowPictures(const Control& control) {
   const toolkit::ControlSpec& description = control.Description();
   HICON icon = nullptr;
   if (control.GetKind() == Kind::Picture) {
     const PixelImage picture = Picture(description.picture);
     icon = CreateIconOf(picture, Scaled(picture.width, dpi_), Scaled(picture.height, dpi_));
-    if (icon != nullptr) SendMessageW(WindowOf(control), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    if (icon != nullptr) picture::SetIcon(WindowOf(control), icon);
   } else if (control.GetKind() == Kind::BitButton) {
     // The button draws its caption right after the glyph, so the glyph brings the space between them.
-    const PixelImage glyph = ButtonGlyph(description.picture, EnabledWithItsParents(control));
+    const bool enabled = control.EnabledWithItsParents();
+    glyphsEnabled_[&control] = enabled;
+    const PixelImage glyph = ButtonGlyph(description.picture, enabled);
     const PixelImage spaced = WithEmptyColumns(
         Resized(glyph, Scaled(glyph.width, dpi_), Scaled(glyph.height, dpi_)), Scaled(kGlyphSpacing, dpi_));
     icon = CreateIconOf(spaced, spaced.width, spaced.height);
-    if (icon != nullptr)
-      SendMessageW(WindowOf(control), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    if (icon != nullptr) button::SetGlyph(WindowOf(control), icon);
   }
   if (icon == nullptr) return;
   HICON& shown = icons_[&control];
@@ -317,16 +319,16 @@ void FormWindow::ShowPictures(const Control& control) {
   shown = icon;
 }
 
-FormWindow* FormWindow::Of(HWND window) {
-  return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+FormView* FormView::Of(HWND window) {
+  return reinterpret_cast<FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-LRESULT CALLBACK FormWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (FormWindow* self = Of(window)) return self->HandleFormMessage(message, wParam, lParam);
+LRESULT CALLBACK FormView::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (FormView* self = Of(window)) return self->HandleFormMessage(message, wParam, lParam);
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK FormWindow::ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormView::ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
     case WM_NOTIFY:

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "toolkit/Form.h"
+#include "toolkit/FormDisplay.h"
+#include "toolkit/KeyStroke.h"
+
+namespace toolkit {
+
+// Everything between a form and any view of it: the view turns its native events into these calls
+// and shows what the binding hands to its FormDisplay, so that what a key, a press or an edit means
+// is decided here once for every view.
+//
+// Every call runs at most one user-input entry point of the model. While one runs (a modal box may
+// be open inside it) the binding takes no second input. Afterwards the view's focus is brought in
+// line with the model's, and an edit the focus entered gets its whole text selected, unless it was
+// clicked into.
+class FormBinding {
+ public:
+  FormBinding(Form& form, FormDisplay& display);
+  FormBinding(const FormBinding&) = delete;
+  FormBinding& operator=(const FormBinding&) = delete;
+
+  // Shows the model's whole state once; after it, every change of the model as it happens.
+  void ShowEverything();
+
+  // The window became active; the first time runs the form's activation.
+  void Activate();
+  // Another window took the mouse and the keyboard: a control held down comes up without a click.
+  void Deactivate();
+  // The window's close command: the model decides, the window itself never closes on it.
+  void CloseRequest();
+
+  // A key went down or came up in `receiver` (null when not one of the form's controls). True
+  // when the native control may still see it: only the focused edit gets the keys that are not the
+  // dialog's (typing, pasting, cursor keys).
+  bool Key(const KeyStroke& stroke, const Control* receiver);
+
+  // The main mouse button went down on a control. True when the native control may still see it:
+  // an edit the focus went into places its cursor.
+  bool Press(Control& control);
+  // It went down on a notebook's tab: another page is a page change, the page shown takes the focus.
+  void PressTab(Control& notebook, Control& page);
+  // It came up over a control, or over none (null): a click when it is the control that took the
+  // press.
+  void Release(Control* over);
+
+  // The user edited the text of an edit in its native control; nullopt when the text cannot be
+  // held as the model keeps text. Only the focused edit takes the user's editing; the edit then
+  // shows what the model kept.
+  void Edited(Control& edit, const std::optional<std::string>& text);
+
+  // Whether the native control of `control` may follow the mouse itself (place its cursor, select,
+  // its context menu): only the focused edit does.
+  bool FollowsMouse(const Control* control) const;
+
+  // The text a control draws: a caption's ampersand is shown as itself, never as an access key
+  // that would bypass the model.
+  static std::string ShownText(const Control& control);
+
+ private:
+  template <typename Call>
+  void Run(Call&& call, const Control* clickedEdit = nullptr);
+  void Show(const Control& control, Change change);
+  void ShowText(const Control& control);
+  void ShowEnabledFrom(const Control& control);
+  void ShowChecked(const Control& control);
+  void ShowActivePage(const Control& notebook);
+
+  Form& form_;
+  FormDisplay& display_;
+  std::shared_ptr<FormBinding*> self_;  // the form's subscription holds it weakly
+  bool inModelCall_ = false;
+  bool activated_ = false;
+  int focusNotices_ = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TestForm.h"
+#include "toolkit/FormBinding.h"
+
+namespace toolkit_test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A view without a window: every "show" the binding asks for, written down.
+class RecordingDisplay final : public FormDisplay {
+ public:
+  void ShowText(const Control& control, const std::string& shown) override {
+    shows.push_back("text:" + control.Name() + "=" + shown);
+  }
+  void ShowEnabled(const Control& control, bool enabled) override {
+    shows.push_back("enabled:" + control.Name() + "=" + (enabled ? "1" : "0"));
+  }
+  void ShowChecked(const Control& control, bool checked) override {
+    shows.push_back("checked:" + control.Name() + "=" + (checked ? "1" : "0"));
+  }
+  void ShowColor(const Control& panel) override { shows.push_back("color:" + panel.Name()); }
+  void ShowArmed(const Control& control, bool armed) override {
+    shows.push_back("armed:" + control.Name() + "=" + (armed ? "1" : "0"));
+  }
+  void ShowActivePage(const Control& notebook, const Control& page) override {
+    shows.push_back("page:" + notebook.Name() + "=" + page.Name());
+  }
+  void ShowFocus(const Control* focused) override {
+    shows.push_back("focus:" + (focused != nullptr ? focused->Name() : std::string("-")));
+  }
+  void SelectAll(const Control& edit) override { shows.push_back("select:" + edit.Name()); }
+
+  Log Take() { return std::exchange(shows, {}); }
+  bool Saw(const std::string& show) const {
+    return std::find(shows.begin(), shows.end(), show) != shows.end();
+  }
+
+  Log shows;
+};
+
+class FormBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    binding.ShowEverything();
+    binding.Activate();
+    form.SetFocus(form["Edit1"]);
+    form.TakeLog();
+    display.Take();
+  }
+  KeyStroke Down(KeyCode code) const { return {.code = code}; }
+  Log Clicks() {
+    Log clicks;
+    for (std::string& entry : form.TakeLog()) {
+      if (entry.rfind("click:", 0) == 0) clicks.push_back(std::move(entry));
+    }
+    return clicks;
+  }
+
+  ScriptedHost host;
+  TestForm form{host};
+  RecordingDisplay display;
+  FormBinding binding{form, display};
+};
+
+TEST(FormBindingShowTest, ShowsEveryControlOnceThenFollowsTheModel) {
+  ScriptedHost host;
+  TestForm form{host};
+  form["Box1"].events = {};
+  form.SetEnabled(form["Box1"], false);
+  form.SetText(form["Check"], "R&D");
+  RecordingDisplay display;
+  FormBinding binding{form, display};
+  binding.ShowEverything();
+  const Log shown = display.Take();
+  for (const char* expected : {"text:Label=a label", "text:Check=R&&D", "text:Page2=Two",
+                               "text:Edit1=", "enabled:Box1=0", "enabled:Check=0", "enabled:Save=1",
+                               "checked:RadioA=0", "color:Swatch", "page:Book=Page1", "focus:-"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  for (const char* absent : {"text:Top", "text:Book", "text:Swatch", "checked:Save", "color:Check"}) {
+    for (const std::string& show : shown) EXPECT_EQ(show.rfind(absent, 0), std::string::npos) << show;
+  }
+
+  // A container's state reaches every control inside it.
+  form.SetEnabled(form["Box1"], true);
+  EXPECT_EQ(display.Take(), (Log{"enabled:Box1=1", "enabled:Label=1", "enabled:Edit2=1", "enabled:Edit1=1",
+                                 "enabled:Check=1"}));
+  form.SetEnabled(form["Page1"], false);
+  EXPECT_TRUE(display.Saw("enabled:Check=0"));
+}
+
+struct CaptionCase {
+  Kind kind;
+  const char* text;
+  const char* shown;
+};
+void PrintTo(const CaptionCase& row, std::ostream* out) {
+  *out << static_cast<int>(row.kind) << " " << row.text;
+}
+
+class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionTest, AnAmpersandIsShownAsItself) {
+  Control control(TestForm::Row("C", GetParam().kind, "", GetParam().text), nullptr);
+  EXPECT_EQ(FormBinding::ShownText(control), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CaptionTest,
+                         ::testing::Values(CaptionCase{Kind::BitButton, "Save & Quit", "Save && Quit"},
+                                           CaptionCase{Kind::CheckBox, "&&", "&&&&"},
+                                           CaptionCase{Kind::RadioButton, "a&", "a&&"},
+                                           CaptionCase{Kind::GroupBox, "R&D", "R&&D"},
+                                           CaptionCase{Kind::TabSheet, "&Colors", "&&Colors"},
+                                           // drawn as plain text, and an edit's text is the user's
+                                           CaptionCase{Kind::Label, "R&D", "R&D"},
+                                           CaptionCase{Kind::Edit, "a&b", "a&b"}));
+
+// The key map: what a key going down means to the dialog, wherever the focus is.
+struct KeyCase {
+  const char* name;
+  KeyStroke stroke;
+  bool inEdit;
+  std::optional<Key> key;
+};
+void PrintTo(const KeyCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class KeyMapTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyMapTest, MapsTheStrokeToTheDialogsKey) {
+  EXPECT_EQ(DialogKey(GetParam().stroke, GetParam().inEdit), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, KeyMapTest,
+    ::testing::Values(KeyCase{"Tab", {.code = KeyCode::Tab}, true, Key::Tab},
+                      KeyCase{"ShiftTab", {.code = KeyCode::Tab, .shift = true}, false, Key::ShiftTab},
+                      KeyCase{"CtrlTab", {.code = KeyCode::Tab, .ctrl = true}, true, Key::CtrlTab},
+                      KeyCase{"CtrlShiftTab",
+                              {.code = KeyCode::Tab, .shift = true, .ctrl = true},
+                              false,
+                              Key::CtrlShiftTab},
+                      KeyCase{"AltTab", {.code = KeyCode::Tab, .alt = true}, false, std::nullopt},
+                      KeyCase{"SystemTab", {.code = KeyCode::Tab, .system = true}, false, std::nullopt},
+                      KeyCase{"Enter", {.code = KeyCode::Enter}, true, Key::Enter},
+                      KeyCase{"ShiftEnter", {.code = KeyCode::Enter, .shift = true}, false, Key::Enter},
+                      KeyCase{"CtrlEnter", {.code = KeyCode::Enter, .ctrl = true}, false, std::nullopt},
+                      KeyCase{"SystemEnter", {.code = KeyCode::Enter, .system = true}, false, std::nullopt},
+                      KeyCase{"Escape", {.code = KeyCode::Escape, .ctrl = true}, true, Key::Escape},
+                      KeyCase{"Space", {.code = KeyCode::Space}, false, Key::Space},
+                      KeyCase{"SpaceInEdit", {.code = KeyCode::Space}, true, std::nullopt},
+                      KeyCase{"CtrlSpace", {.code = KeyCode::Space, .ctrl = true}, false, std::nullopt},
+                      KeyCase{"AltSpace", {.code = KeyCode::Space, .alt = true}, false, std::nullopt},
+                      KeyCase{"Left", {.code = KeyCode::Left}, false, Key::Left},
+                      KeyCase{"RightInEdit", {.code = KeyCode::Right}, true, std::nullopt},
+                      KeyCase{"Other", {.code = KeyCode::Other}, false, std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormBindingTest, OnlyTheFocusedEditSeesTheKeysThatAreNotTheDialogs) {
+  EXPECT_TRUE(binding.Key(Down(KeyCode::Other), &form["Edit1"]));
+  EXPECT_TRUE(binding.Key(Down(KeyCode::Space), &form["Edit1"]));  // typed
+  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), &form["Edit2"]));
+  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), nullptr));
+  EXPECT_FALSE(binding.Key(Down(KeyCode::Tab), &form["Edit1"]));
+  EXPECT_EQ(form.Focused(), &form["Edit2"]);
+  // The focus entered an edit by a key: its whole text is selected.
+  EXPECT_TRUE(display.Saw("select:Edit2"));
+  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), &form["Edit1"]));
+}
+
+TEST_F(FormBindingTest, SpaceComesUpOnceAndWhereverTheFocusIsNow) {
+  form.SetFocus(form["Check"]);
+  binding.Key(Down(KeyCode::Space), &form["Check"]);
+  binding.Key({.code = KeyCode::Space, .autoRepeat = true}, &form["Check"]);
+  binding.Key({.code = KeyCode::Space, .down = false, .autoRepeat = true}, &form["Check"]);
+  EXPECT_EQ(form.Armed(), &form["Check"]);  // a repeat's release lets nothing go
+  binding.Key({.code = KeyCode::Space, .down = false, .ctrl = true}, &form["Check"]);
+  EXPECT_EQ(Clicks(), (Log{"click:Check"}));
+  EXPECT_EQ(form.Armed(), nullptr);
+}
+
+TEST_F(FormBindingTest, PressesAndReleasesClickOnlyOverTheControlThatTookThePress) {
+  EXPECT_FALSE(binding.Press(form["Check"]));
+  EXPECT_TRUE(display.Saw("armed:Check=1"));
+  binding.Release(&form["Label"]);
+  EXPECT_TRUE(display.Saw("armed:Check=0"));
+  EXPECT_EQ(Clicks(), Log{});
+  EXPECT_FALSE(binding.Press(form["Check"]));
+  binding.Release(&form["Check"]);
+  EXPECT_EQ(Clicks(), (Log{"click:Check"}));
+
+  // An edit clicked into places its cursor and keeps its selection.
+  display.Take();
+  EXPECT_TRUE(binding.Press(form["Edit2"]));
+  EXPECT_FALSE(display.Saw("select:Edit2"));
+  EXPECT_TRUE(display.Saw("focus:Edit2"));
+}
+
+TEST_F(FormBindingTest, ATabPressChangesThePageOrFocusesTheTabs) {
+  binding.PressTab(form["Book"], form["Page2"]);
+  EXPECT_EQ(&form.ActivePage(form["Book"]), &form["Page2"]);
+  EXPECT_TRUE(display.Saw("page:Book=Page2"));
+  binding.PressTab(form["Book"], form["Page2"]);
+  EXPECT_EQ(form.Focused(), &form["Book"]);
+}
+
+TEST_F(FormBindingTest, OnlyTheFocusedEditTakesTheUsersEditing) {
+  binding.Edited(form["Edit1"], "12");
+  EXPECT_EQ(form["Edit1"].Text(), "12");
+  binding.Edited(form["Edit2"], "34");
+  EXPECT_EQ(form["Edit2"].Text(), "");
+  EXPECT_TRUE(display.Saw("text:Edit2="));  // put back as it was
+  binding.Edited(form["Edit1"], std::nullopt);
+  EXPECT_EQ(form["Edit1"].Text(), "12");
+  EXPECT_TRUE(display.Saw("text:Edit1=12"));
+}
+
+TEST_F(FormBindingTest, NoSecondInputWhileAModelCallRuns) {
+  bool closeAsked = false;
+  form.onClose = [&closeAsked](CloseAction&) { closeAsked = true; };
+  form["Check"].events.click = [this] {
+    // As if the user acted while a box shown by the handler was open.
+    binding.CloseRequest();
+    binding.Key(Down(KeyCode::Tab), &form["Check"]);
+    binding.Press(form["Save"]);
+    binding.Deactivate();
+  };
+  binding.Press(form["Check"]);
+  binding.Release(&form["Check"]);
+  EXPECT_FALSE(closeAsked);
+  EXPECT_EQ(form.Focused(), &form["Check"]);
+  binding.CloseRequest();
+  EXPECT_TRUE(closeAsked);
+}
+
+TEST_F(FormBindingTest, DeactivationLetsGoOfAPressWithoutAClick) {
+  binding.Press(form["Save"]);
+  binding.Deactivate();
+  binding.Release(&form["Save"]);
+  EXPECT_EQ(Clicks(), Log{});
+}
+
+}  // namespace
+}  // namespace toolkit_test
