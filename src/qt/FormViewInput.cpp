@@ -184,6 +184,12 @@ bool FormView::RouteKey(const QKeyEvent& event) {
     case Qt::Key_Right:
       if (!inEdit) key = Key::Right;
       break;
+    case Qt::Key_Up:
+      if (!inEdit) key = Key::Up;
+      break;
+    case Qt::Key_Down:
+      if (!inEdit) key = Key::Down;
+      break;
     default:
       break;
   }

@@ -14,7 +14,7 @@
 namespace toolkit {
 
 // Keys the dialog acts on; every other typed character goes through UserType.
-enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, CtrlTab, CtrlShiftTab };
+enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, Up, Down, CtrlTab, CtrlShiftTab };
 
 // What a notification says changed. Focus and ActivePage name the control now focused and the
 // notebook; Armed names a control that was pushed in or let go; the others the control that changed.
@@ -85,6 +85,8 @@ class Form {
 
   // Space on a focused button, check box or radio button arms it on the way down and clicks it on
   // the way up, once however long it is held. Every other key acts on each press, repeats included.
+  // On a focused radio button, Up and Left move to the previous enabled radio button of its group
+  // and Down and Right to the next, wrapping, and click it as a mouse click would.
   void UserKeyDown(Key key, bool autoRepeat = false);
   void UserKeyUp(Key key);
 
@@ -105,6 +107,7 @@ class Form {
  private:
   void Notify(const Control& control, Change change);
   void MovePageBy(int step, bool wrap);
+  void MoveRadioBy(Control& radio, int step);
   void UserChangePage(Control& tabSheet);
   void Press(Control& control);
   void Arm(Control* control, bool byKey);

@@ -161,6 +161,12 @@ bool FormWindow::RouteKey(const MSG& message) {
     case VK_RIGHT:
       if (!inEdit) key = Key::Right;
       break;
+    case VK_UP:
+      if (!inEdit) key = Key::Up;
+      break;
+    case VK_DOWN:
+      if (!inEdit) key = Key::Down;
+      break;
     default:
       break;
   }
