@@ -57,6 +57,7 @@ class FormView : public QWidget {
   void RunModel(Call&& call, const toolkit::Control* clickedEdit = nullptr);
 
   void UserEdited(toolkit::Control& edit, const QString& text);
+  bool RedeliverLater(const QMouseEvent& event);
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
   bool RouteRelease(QWidget& receiver, const QMouseEvent& event);
   bool RouteKey(const QKeyEvent& event);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -59,9 +60,9 @@ bool FormView::event(QEvent* event) {
     activated_ = true;
     RunModel([this] { form_.UserActivate(); });
   }
-  // Another window took the mouse and the keyboard: a button held down comes up without a click.
+  // Another window took the keyboard: a key held down comes up without a click.
   if (event->type() == QEvent::WindowDeactivate && !inModelCall_)
-    RunModel([this] { form_.UserCancelPress(); });
+    RunModel([this] { form_.UserDeactivate(); });
   return handled;
 }
 
@@ -87,7 +88,20 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!watched->isWidgetType()) return false;
   auto* receiver = static_cast<QWidget*>(watched);
-  if (receiver->window() != this) return false;  // message boxes, dialogs and menus are Qt's own
+  const bool button =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+  if (receiver->window() != this) {
+    // A closed dialog's completion list that still held the mouse when the user clicked this window:
+    // the click is this window's.
+    const QWidget* popup = receiver->window();
+    if (button && popup->windowType() == Qt::Popup && !popup->isVisible())
+      return RedeliverLater(*static_cast<QMouseEvent*>(event));
+    return false;  // message boxes, dialogs and menus are Qt's own
+  }
+  // A dialog's own event loop, winding down, hands on what the user did after it closed: it is
+  // taken once the model is free. Under a box or dialog still open it is dropped.
+  if (button && inModelCall_ && QGuiApplication::modalWindow() == nullptr)
+    return RedeliverLater(*static_cast<QMouseEvent*>(event));
 
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -106,6 +120,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return true;  // the wheel would change the page over the tabs
   }
+}
+
+bool FormView::RedeliverLater(const QMouseEvent& event) {
+  const QPoint at = event.globalPosition().toPoint();
+  QWidget* target = QApplication::widgetAt(at);
+  if (target == nullptr || target->window() != this) return true;
+  QCoreApplication::postEvent(
+      target, new QMouseEvent(event.type(), target->mapFromGlobal(event.globalPosition()),
+                              event.globalPosition(), event.button(), event.buttons(), event.modifiers()));
+  return true;
 }
 
 bool FormView::RoutePress(QWidget& receiver, const QMouseEvent& event) {
@@ -142,7 +166,11 @@ bool FormView::RouteRelease(QWidget& receiver, const QMouseEvent& event) {
   if (event.button() == Qt::LeftButton && !inModelCall_) {
     // Qt hands the release to the widget that took the press, wherever the pointer is now.
     Control* over = ControlUnder(event.globalPosition().toPoint());
-    RunModel([this, over] { form_.UserRelease(over); });
+    // Until the window manager's activation arrives, no other window of the program being active
+    // counts as this one being active.
+    const QWidget* active = QApplication::activeWindow();
+    const bool windowActive = active == nullptr || active == this;
+    RunModel([this, over, windowActive] { form_.UserRelease(over, windowActive); });
   }
   // Only the focused edit follows the mouse: placing the cursor, selecting.
   return !InFocusedEdit(&receiver);

@@ -205,17 +205,17 @@ void Form::UserPressDown(Control& control) {
   Arm(&control, false);
 }
 
-void Form::UserRelease(Control* over) {
+void Form::UserRelease(Control* over, bool windowActive) {
   if (armed_ == nullptr || armedByKey_) return;
   Control& control = *armed_;
-  const bool clicks = over == &control && host_.ModalsShown() == modalsWhenArmed_ && CanFocus(control) &&
-                      (control.GetKind() == Kind::ColorPanel || Focused() == &control);
+  const bool clicks = over == &control && windowActive && host_.ModalsShown() == modalsWhenArmed_ &&
+                      CanFocus(control) && (control.GetKind() == Kind::ColorPanel || Focused() == &control);
   Arm(nullptr, false);
   if (clicks) Press(control);
 }
 
-void Form::UserCancelPress() {
-  Arm(nullptr, false);
+void Form::UserDeactivate() {
+  if (armed_ != nullptr && armedByKey_) Arm(nullptr, false);
 }
 
 void Form::UserPress(Control& control) {

@@ -73,13 +73,15 @@ class Form {
 
   // A click is a press and a release over the same control. The press moves the focus at once, so
   // the field being left is checked; a button, check box or radio button that kept the focus, and
-  // a colour panel, are then armed. The release over the armed control clicks it; a release
-  // anywhere else, or a box or dialog shown in between, cancels the click. A tab changes the page
-  // on the press.
+  // a colour panel, are then armed. The release over the armed control clicks it while the window
+  // is active, whatever the window manager did with the activation in between; a release anywhere
+  // else or while another window is active, or a box or dialog shown in between, cancels the
+  // click. A tab changes the page on the press.
   void UserPressDown(Control& control);
-  void UserRelease(Control* over);  // nullptr: not over any control
-  // The window lost the mouse or the keyboard to another window.
-  void UserCancelPress();
+  void UserRelease(Control* over, bool windowActive = true);  // over nullptr: not over any control
+  // The window lost the keyboard to another window: a key held down comes up without a click. A
+  // mouse press waits for its release.
+  void UserDeactivate();
   // The control drawn pushed in, or nullptr.
   const Control* Armed() const { return armed_; }
 

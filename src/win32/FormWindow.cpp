@@ -148,7 +148,7 @@ void FormWindow::ShowCentred() {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcWork;
+  const RECT& area = monitor.rcMonitor;  // the whole screen, a taskbar included
   SetWindowPos(window_, nullptr, area.left + (area.right - area.left - outer.cx) / 2,
                area.top + (area.bottom - area.top - outer.cy) / 2, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -239,15 +239,19 @@ void FormWindow::PlaceControl(const Control& control) {
   const HWND window = WindowOf(control);
   constexpr UINT place = SWP_NOZORDER | SWP_NOACTIVATE;
   if (control.GetKind() == Kind::TabSheet) {
-    // The page fills the tab control's display area.
+    // The page has its own size, whatever height the system gives the tab row: it sits at the
+    // display area's left and bottom edges.
     const HWND tabs = WindowOf(*control.Parent());
     RECT outer;
     GetWindowRect(tabs, &outer);
     MapWindowPoints(nullptr, GetParent(tabs), reinterpret_cast<POINT*>(&outer), 2);
     RECT display{0, 0, outer.right - outer.left, outer.bottom - outer.top};
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    SetWindowPos(window, nullptr, outer.left + display.left, outer.top + display.top,
-                 display.right - display.left, display.bottom - display.top, place);
+    const toolkit::Bounds& page = control.Description().bounds;
+    const int width = Scaled(page.width, dpi_);
+    const int height = Scaled(page.height, dpi_);
+    SetWindowPos(window, nullptr, outer.left + display.left, outer.top + display.bottom - height, width,
+                 height, place);
     return;
   }
 

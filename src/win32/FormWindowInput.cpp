@@ -120,7 +120,7 @@ bool FormWindow::RoutePress(const MSG& message) {
 bool FormWindow::RouteRelease(const MSG& message) {
   if (form_.Armed() != nullptr && !inModelCall_) {
     Control* over = ControlUnder(message.pt);
-    RunModel([this, over] { form_.UserRelease(over); });
+    RunModel([this, over] { form_.UserRelease(over, GetActiveWindow() == window_); });
   }
   if (GetCapture() == window_) ReleaseCapture();
   // The edit ends a selection by the mouse; nothing else takes the button's release.
@@ -197,8 +197,8 @@ LRESULT FormWindow::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
-        // The keyboard and the mouse went to another window: a press in progress is off.
-        form_.UserCancelPress();
+        // The keyboard went to another window: a key held down comes up without a click.
+        form_.UserDeactivate();
         break;
       }
       if (!activated_ && !inModelCall_) {
@@ -207,6 +207,12 @@ LRESULT FormWindow::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam
       } else {
         ShowFocus();  // coming back from a box, a dialog or another program
       }
+      return 0;
+    case WM_CAPTURECHANGED:
+      // The system took the mouse away while a button was held: it comes up without a click, as a
+      // native button does.
+      if (reinterpret_cast<HWND>(lParam) != window_ && form_.Armed() != nullptr && !inModelCall_)
+        RunModel([this] { form_.UserRelease(nullptr); });
       return 0;
     case WM_SETFOCUS:
       ShowFocus();
