@@ -59,6 +59,9 @@ class FormView : public QWidget, private toolkit::FormDisplay {
 
   // Turning Qt's input into the binding's calls (FormViewInput.cpp), with the three event handlers
   // above.
+  // Hands a press or release that the binding could not take now to the widget under the pointer
+  // again, after the running model call.
+  bool RedeliverLater(const QMouseEvent& event);
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
   bool RouteRelease(QWidget& receiver, const QMouseEvent& event);
   bool RouteKey(QWidget& receiver, const QKeyEvent& event);

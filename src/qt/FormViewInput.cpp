@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -33,6 +34,10 @@ KeyCode CodeOf(int key) {
       return KeyCode::Left;
     case Qt::Key_Right:
       return KeyCode::Right;
+    case Qt::Key_Up:
+      return KeyCode::Up;
+    case Qt::Key_Down:
+      return KeyCode::Down;
     default:
       return KeyCode::Other;
   }
@@ -79,7 +84,20 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!watched->isWidgetType()) return false;
   auto* receiver = static_cast<QWidget*>(watched);
-  if (receiver->window() != this) return false;  // message boxes, dialogs and menus are Qt's own
+  const bool button =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+  if (receiver->window() != this) {
+    // A closed dialog's completion list that still held the mouse when the user clicked this window:
+    // the click is this window's.
+    const QWidget* popup = receiver->window();
+    if (button && popup->windowType() == Qt::Popup && !popup->isVisible())
+      return RedeliverLater(*static_cast<QMouseEvent*>(event));
+    return false;  // message boxes, dialogs and menus are Qt's own
+  }
+  // A dialog's own event loop, winding down, hands on what the user did after it closed: it is
+  // taken once the model is free. Under a box or dialog still open it is dropped.
+  if (button && binding_.Busy() && QGuiApplication::modalWindow() == nullptr)
+    return RedeliverLater(*static_cast<QMouseEvent*>(event));
 
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -98,6 +116,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+bool FormView::RedeliverLater(const QMouseEvent& event) {
+  const QPoint at = event.globalPosition().toPoint();
+  QWidget* target = QApplication::widgetAt(at);
+  if (target == nullptr || target->window() != this) return true;
+  QCoreApplication::postEvent(
+      target, new QMouseEvent(event.type(), target->mapFromGlobal(event.globalPosition()),
+                              event.globalPosition(), event.button(), event.buttons(), event.modifiers()));
+  return true;
+}
+
 bool FormView::RoutePress(QWidget& receiver, const QMouseEvent& event) {
   Control* control = ControlAt(&receiver);
   if (control == nullptr) return true;
@@ -114,7 +142,12 @@ bool FormView::RoutePress(QWidget& receiver, const QMouseEvent& event) {
 
 bool FormView::RouteRelease(QWidget& receiver, const QMouseEvent& event) {
   // Qt hands the release to the widget that took the press, wherever the pointer is now.
-  if (event.button() == Qt::LeftButton) binding_.Release(ControlUnder(event.globalPosition().toPoint()));
+  if (event.button() == Qt::LeftButton) {
+    // Until the window manager's activation arrives, no other window of the program being active
+    // counts as this one being active.
+    const QWidget* active = QApplication::activeWindow();
+    binding_.Release(ControlUnder(event.globalPosition().toPoint()), active == nullptr || active == this);
+  }
   return !binding_.FollowsMouse(ControlAt(&receiver));
 }
 

@@ -1,9 +1,12 @@
 #include "qt/OpenFileDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 
@@ -36,6 +39,19 @@ class ProgramFileDialog final : public QFileDialog {
       return;  // the dialog stays open
     }
     QFileDialog::accept();
+  }
+
+  // The name field's completion list is a window of its own that takes every click in the program
+  // while it is open, and the folder reader may open it late, after the dialog has closed: it
+  // closes with the dialog and opens no more.
+  void done(int result) override {
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+      if (QCompleter* completer = field->completer()) {
+        completer->popup()->hide();
+        field->setCompleter(nullptr);
+      }
+    }
+    QFileDialog::done(result);
   }
 
  private:

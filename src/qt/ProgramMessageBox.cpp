@@ -1,11 +1,16 @@
 #include "qt/ProgramMessageBox.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "qt/ModelText.h"
 
@@ -14,6 +19,25 @@ namespace {
 
 using platform::BoxKind;
 using platform::BoxResult;
+
+// One paragraph broken into lines at its spaces, none wider than `room` where its words allow.
+QStringList WrappedLines(const QString& paragraph, const QFont& font, int room) {
+  QTextLayout layout(paragraph, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(room);
+    QString part = paragraph.mid(line.textStart(), line.textLength());
+    while (part.endsWith(QLatin1Char(' '))) part.chop(1);  // the space a line was broken at
+    lines << part;
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) lines << QString();
+  return lines;
+}
 
 // QMessageBox reports its title bar's close box as a click on the escape button, which for the
 // warning is "No"; this box remembers that it was closed through the window instead.
@@ -25,10 +49,40 @@ class ProgramBox final : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box, wrapping the text
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      WrapWithinHalfTheScreen(*screen);
       const QSize frame = frameGeometry().size();  // without a frame yet where the window manager adds it
       move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
     activateWindow();
+  }
+
+  // Once the text is wrapped here, QMessageBox's own sizing would narrow it again.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && wrapped_) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+  // QMessageBox wraps at a width of its own, narrower than half a wide screen. Here the label is
+  // held at the widest line that the text breaks into within half the screen's width, the box
+  // included, and the box is sized around it.
+  void WrapWithinHalfTheScreen(const QScreen& screen) {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const int labelFrame = label->width() - label->contentsRect().width();
+    const int room = std::max(screen.geometry().width() / 2 - (width() - label->contentsRect().width()), 1);
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+      for (const QString& line : WrappedLines(paragraph, label->font(), room)) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      }
+    }
+    wrapped_ = true;
+    label->setWordWrap(true);
+    label->setMinimumWidth(widest + labelFrame);
+    layout()->activate();
+    const int boxWidth = layout()->totalMinimumSize().width();
+    setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -38,6 +92,7 @@ class ProgramBox final : public QMessageBox {
 
  private:
   bool closedByWindow_ = false;
+  bool wrapped_ = false;
 };
 
 // Every carriage return in a message starts a new line.

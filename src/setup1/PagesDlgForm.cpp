@@ -23,9 +23,9 @@ constexpr char kAppIcon[] = "app_icon";
 constexpr int kNoTabStop = -1;
 constexpr Bounds kPageArea{0, 0, 408, 231};
 
-const FontSpec kAboutTitleFont{"Times New Roman", 11, true};
-const FontSpec kAboutProgramFont{"Times New Roman", 14, true};
-const FontSpec kAboutTextFont{"Times New Roman", 10, false};
+const FontSpec kAboutTitleFont{"Times New Roman", 11, true, true};
+const FontSpec kAboutProgramFont{"Times New Roman", 14, true, true};
+const FontSpec kAboutTextFont{"Times New Roman", 10, false, true};
 
 // Small makers so that each row below reads like a line of the dialog's layout.
 ControlSpec Captioned(std::string name, Kind kind, std::string parent, Bounds bounds, std::string caption,

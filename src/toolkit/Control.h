@@ -35,6 +35,7 @@ struct FontSpec {
   std::string family;
   int pointSize = 8;
   bool bold = false;
+  bool western = false;  // the Western (ANSI) character set, where a window system has character sets
 };
 
 // One row of a form description.

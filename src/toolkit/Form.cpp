@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -201,17 +202,17 @@ void Form::UserPressDown(Control& control) {
   Arm(&control, false);
 }
 
-void Form::UserRelease(Control* over) {
+void Form::UserRelease(Control* over, bool windowActive) {
   if (armed_ == nullptr || armedByKey_) return;
   Control& control = *armed_;
-  const bool clicks = over == &control && host_.ModalsShown() == modalsWhenArmed_ && CanFocus(control) &&
-                      (control.GetKind() == Kind::ColorPanel || Focused() == &control);
+  const bool clicks = over == &control && windowActive && host_.ModalsShown() == modalsWhenArmed_ &&
+                      CanFocus(control) && (control.GetKind() == Kind::ColorPanel || Focused() == &control);
   Arm(nullptr, false);
   if (clicks) Press(control);
 }
 
-void Form::UserCancelPress() {
-  Arm(nullptr, false);
+void Form::UserDeactivate() {
+  if (armed_ != nullptr && armedByKey_) Arm(nullptr, false);
 }
 
 void Form::UserPress(Control& control) {
@@ -271,8 +272,16 @@ void Form::UserKeyDown(Key key, bool autoRepeat) {
       break;  // the dialog has no cancel button
     case Key::Left:
     case Key::Right:
-      if (kind == Kind::Notebook) MovePageBy(key == Key::Right ? 1 : -1, false);
+    case Key::Up:
+    case Key::Down: {
+      const int step = key == Key::Right || key == Key::Down ? 1 : -1;
+      if (kind == Kind::RadioButton) {
+        MoveRadioBy(*focused, step);
+      } else if (kind == Kind::Notebook && (key == Key::Left || key == Key::Right)) {
+        MovePageBy(step, false);
+      }
       break;
+    }
     case Key::CtrlTab:
     case Key::CtrlShiftTab:
       MovePageBy(key == Key::CtrlTab ? 1 : -1, true);
@@ -356,6 +365,25 @@ void Form::MovePageBy(int step, bool wrap) {
     next = (next + count) % count;
   }
   UserChangePage(*pages[static_cast<std::size_t>(next)]);
+}
+
+void Form::MoveRadioBy(Control& radio, int step) {
+  if (radio.parent_ == nullptr) return;
+  std::vector<Control*> group;
+  for (Control* sibling : InTabOrder(radio.parent_->children_)) {
+    if (sibling->GetKind() == Kind::RadioButton) group.push_back(sibling);
+  }
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  const std::ptrdiff_t from = std::find(group.begin(), group.end(), &radio) - group.begin();
+  for (std::ptrdiff_t offset = 1; offset < count; ++offset) {
+    Control& candidate = *group[static_cast<std::size_t>(((from + step * offset) % count + count) % count)];
+    if (!CanFocus(candidate)) continue;
+    const std::uint64_t modals = host_.ModalsShown();
+    SetFocus(candidate);
+    // As with the mouse, a box shown on the way or a focus taken elsewhere drops the click.
+    if (Focused() == &candidate && host_.ModalsShown() == modals) Press(candidate);
+    return;
+  }
 }
 
 void Form::UserCloseRequest() {

@@ -14,7 +14,7 @@
 namespace toolkit {
 
 // Keys the dialog acts on; every other typed character goes through UserType.
-enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, CtrlTab, CtrlShiftTab };
+enum class Key { Tab, ShiftTab, Enter, Space, Escape, Left, Right, Up, Down, CtrlTab, CtrlShiftTab };
 
 // What a notification says changed. Focus and ActivePage name the control now focused and the
 // notebook; Armed names a control that was pushed in or let go; the others the control that changed.
@@ -73,18 +73,22 @@ class Form {
 
   // A click is a press and a release over the same control. The press moves the focus at once, so
   // the field being left is checked; a button, check box or radio button that kept the focus, and
-  // a colour panel, are then armed. The release over the armed control clicks it; a release
-  // anywhere else, or a box or dialog shown in between, cancels the click. A tab changes the page
-  // on the press.
+  // a colour panel, are then armed. The release over the armed control clicks it while the window
+  // is active, whatever the window manager did with the activation in between; a release anywhere
+  // else or while another window is active, or a box or dialog shown in between, cancels the
+  // click. A tab changes the page on the press.
   void UserPressDown(Control& control);
-  void UserRelease(Control* over);  // nullptr: not over any control
-  // The window lost the mouse or the keyboard to another window.
-  void UserCancelPress();
+  void UserRelease(Control* over, bool windowActive = true);  // over nullptr: not over any control
+  // The window lost the keyboard to another window: a key held down comes up without a click. A
+  // mouse press waits for its release.
+  void UserDeactivate();
   // The control drawn pushed in, or nullptr.
   const Control* Armed() const { return armed_; }
 
   // Space on a focused button, check box or radio button arms it on the way down and clicks it on
   // the way up, once however long it is held. Every other key acts on each press, repeats included.
+  // On a focused radio button, Up and Left move to the previous enabled radio button of its group
+  // and Down and Right to the next, wrapping, and click it as a mouse click would.
   void UserKeyDown(Key key, bool autoRepeat = false);
   void UserKeyUp(Key key);
 
@@ -105,6 +109,7 @@ class Form {
  private:
   void Notify(const Control& control, Change change);
   void MovePageBy(int step, bool wrap);
+  void MoveRadioBy(Control& radio, int step);
   void UserChangePage(Control& tabSheet);
   void Press(Control& control);
   void Arm(Control* control, bool byKey);

@@ -127,7 +127,7 @@ void FormBinding::Activate() {
 
 void FormBinding::Deactivate() {
   // Inside a model call the box that took the window away has already cancelled the press.
-  if (!inModelCall_) Run([this] { form_.UserCancelPress(); });
+  if (!inModelCall_) Run([this] { form_.UserDeactivate(); });
 }
 
 void FormBinding::CloseRequest() {
@@ -170,8 +170,9 @@ void FormBinding::PressTab(Control& notebook, Control& page) {
   }
 }
 
-void FormBinding::Release(Control* over) {
-  if (form_.Armed() != nullptr && !inModelCall_) Run([this, over] { form_.UserRelease(over); });
+void FormBinding::Release(Control* over, bool windowActive) {
+  if (form_.Armed() != nullptr && !inModelCall_)
+    Run([this, over, windowActive] { form_.UserRelease(over, windowActive); });
 }
 
 void FormBinding::Edited(Control& edit, const std::optional<std::string>& text) {

@@ -29,7 +29,8 @@ class FormBinding {
 
   // The window became active; the first time runs the form's activation.
   void Activate();
-  // Another window took the mouse and the keyboard: a control held down comes up without a click.
+  // Another window took the keyboard: a key held down comes up without a click. A mouse press waits
+  // for its release.
   void Deactivate();
   // The window's close command: the model decides, the window itself never closes on it.
   void CloseRequest();
@@ -45,8 +46,8 @@ class FormBinding {
   // It went down on a notebook's tab: another page is a page change, the page shown takes the focus.
   void PressTab(Control& notebook, Control& page);
   // It came up over a control, or over none (null): a click when it is the control that took the
-  // press.
-  void Release(Control* over);
+  // press and the window is active at the release, whatever happened to the activation in between.
+  void Release(Control* over, bool windowActive);
 
   // The user edited the text of an edit in its native control; nullopt when the text cannot be
   // held as the model keeps text. Only the focused edit takes the user's editing; the edit then
@@ -60,6 +61,11 @@ class FormBinding {
   // The text a control draws: a caption's ampersand is shown as itself, never as an access key
   // that would bypass the model.
   static std::string ShownText(const Control& control);
+
+  // A model call is running (a box or dialog may be open inside it): input now is not taken. A view
+  // whose system hands on input that came after a dialog closed, while the dialog's own loop winds
+  // down, delivers it again once the call is over.
+  bool Busy() const { return inModelCall_; }
 
  private:
   template <typename Call>

@@ -23,6 +23,10 @@ std::optional<Key> DialogKey(const KeyStroke& stroke, bool inEdit) {
       return inEdit ? std::nullopt : std::optional(Key::Left);
     case KeyCode::Right:
       return inEdit ? std::nullopt : std::optional(Key::Right);
+    case KeyCode::Up:
+      return inEdit ? std::nullopt : std::optional(Key::Up);
+    case KeyCode::Down:
+      return inEdit ? std::nullopt : std::optional(Key::Down);
     case KeyCode::Other:
       break;
   }

@@ -7,7 +7,7 @@
 namespace toolkit {
 
 // The keys a view tells apart; everything else is Other. A view reports Shift+Tab as Tab with Shift.
-enum class KeyCode { Tab, Enter, Escape, Space, Left, Right, Other };
+enum class KeyCode { Tab, Enter, Escape, Space, Left, Right, Up, Down, Other };
 
 // One key going down or coming up, as any window system reports it.
 struct KeyStroke {

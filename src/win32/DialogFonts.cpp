@@ -47,14 +47,14 @@ void DialogFonts::Clear() {
 }
 
 HFONT DialogFonts::Font(const toolkit::FontSpec& font) {
-  const auto key = std::make_tuple(font.family, font.pointSize, font.bold);
+  const auto key = std::make_tuple(font.family, font.pointSize, font.bold, font.western);
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
 
   LOGFONTW description{};
   // A negative height asks for the character height, as point sizes are meant.
   description.lfHeight = -MulDiv(font.pointSize, dpi_, 72);
   description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfCharSet = font.western ? ANSI_CHARSET : DEFAULT_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   description.lfQuality = DEFAULT_QUALITY;

@@ -27,7 +27,7 @@ class DialogFonts {
   void Clear();
 
   int dpi_ = 96;
-  std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
+  std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts_;
 };
 
 }  // namespace win32

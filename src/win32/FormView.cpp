@@ -175,7 +175,7 @@ void FormView::ShowCentred() {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcWork;
+  const RECT& area = monitor.rcMonitor;  // the whole screen, a taskbar included
   SetWindowPos(window_, nullptr, area.left + (area.right - area.left - outer.cx) / 2,
                area.top + (area.bottom - area.top - outer.cy) / 2, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -260,14 +260,17 @@ void FormView::PlaceControl(const Control& control) {
 }
 
 RECT FormView::PageArea(const Control& page) const {
-  // The page fills the tab control's display area.
+  // The page has its own size, whatever height the system gives the tab row: it sits at the
+  // display area's left and bottom edges.
   const HWND notebook = WindowOf(*page.Parent());
   RECT outer;
   GetWindowRect(notebook, &outer);
   MapWindowPoints(nullptr, GetParent(notebook), reinterpret_cast<POINT*>(&outer), 2);
   const RECT display = tabs::DisplayArea(notebook, outer.right - outer.left, outer.bottom - outer.top);
-  return {outer.left + display.left, outer.top + display.top, outer.left + display.right,
-          outer.top + display.bottom};
+  const toolkit::Bounds& size = page.Description().bounds;
+  const int left = outer.left + display.left;
+  const int bottom = outer.top + display.bottom;
+  return {left, bottom - Scaled(size.height, dpi_), left + Scaled(size.width, dpi_), bottom};
 }
 
 RECT FormView::ControlArea(const Control& control) const {

@@ -29,6 +29,10 @@ KeyCode CodeOf(WPARAM key) {
       return KeyCode::Left;
     case VK_RIGHT:
       return KeyCode::Right;
+    case VK_UP:
+      return KeyCode::Up;
+    case VK_DOWN:
+      return KeyCode::Down;
     default:
       return KeyCode::Other;
   }
@@ -110,7 +114,7 @@ bool FormView::RoutePress(const MSG& message) {
 }
 
 bool FormView::RouteRelease(const MSG& message) {
-  binding_.Release(ControlUnder(message.pt));
+  binding_.Release(ControlUnder(message.pt), GetActiveWindow() == window_);
   if (GetCapture() == window_) ReleaseCapture();
   // The edit ends a selection by the mouse; nothing else takes the button's release.
   return !binding_.FollowsMouse(ControlAt(message.hwnd));
@@ -141,6 +145,11 @@ LRESULT FormView::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       binding_.Activate();
       // Coming back from a box, a dialog or another program: no dialog manager puts the focus back.
       ShowFocus(form_.Focused());
+      return 0;
+    case WM_CAPTURECHANGED:
+      // The system took the mouse away while a button was held: it comes up without a click, as a
+      // native button does.
+      if (reinterpret_cast<HWND>(lParam) != window_) binding_.Release(nullptr, false);
       return 0;
     case WM_SETFOCUS:
       ShowFocus(form_.Focused());

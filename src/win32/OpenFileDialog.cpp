@@ -36,7 +36,8 @@ std::wstring FilterList(std::string_view filter) {
 }
 
 DWORD OpenFileFlags(const std::set<OpenOption>& options) {
-  DWORD flags = OFN_EXPLORER | OFN_NOCHANGEDIR;
+  // The picker changes neither the current folder nor the user's list of recent documents.
+  DWORD flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
   for (const OpenOption option : options) {
     switch (option) {
       case OpenOption::HideReadOnly:
@@ -73,6 +74,14 @@ toolkit::OpenResult RunOpenFileDialog(HWND owner, toolkit::OpenDialog& dialog) {
   picker.lpstrFile = file.data();
   picker.nMaxFile = static_cast<DWORD>(file.size());
   picker.lpstrTitle = title.c_str();
+  // With no file offered the system would open where an earlier run of the program left its picker;
+  // this run starts in the current folder instead.
+  std::wstring currentFolder(kPathRoom, L'\0');
+  if (dialog.fileName.empty()) {
+    currentFolder.resize(
+        GetCurrentDirectoryW(static_cast<DWORD>(currentFolder.size()), currentFolder.data()));
+    if (!currentFolder.empty()) picker.lpstrInitialDir = currentFolder.c_str();
+  }
   picker.Flags = OpenFileFlags(dialog.options);
   if (!RunGetOpenFileName(picker)) return toolkit::OpenResult::Cancelled;
 

@@ -1,5 +1,10 @@
 #include "win32/ProgramMessageBox.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "platform/win32/AnsiText.h"
 
 namespace win32 {
@@ -10,6 +15,8 @@ using platform::BoxResult;
 
 // What the box ends with when it was closed through its window rather than a button.
 constexpr int kClosedByWindow = 0x5A0C;
+// The identifier of a system message box's text control.
+constexpr int kTextControl = 0xFFFF;
 
 // The box being shown: one at a time, since they are modal and everything runs on one thread.
 struct ShownBox {
@@ -17,11 +24,17 @@ struct ShownBox {
   HHOOK hook = nullptr;
   HWND window = nullptr;
   WNDPROC boxProc = nullptr;
+  bool wrapped = false;
 };
 ShownBox* shown = nullptr;
 
+void Arrange(HWND box);
+
 LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE) Arrange(window);
+      break;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != SC_CLOSE) break;
       [[fallthrough]];
@@ -47,10 +60,90 @@ void CentreOnScreen(HWND window) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcWork;
+  const RECT& area = monitor.rcMonitor;  // the whole screen, a taskbar included
   SetWindowPos(window, nullptr, area.left + (area.right - area.left - (frame.right - frame.left)) / 2,
                area.top + (area.bottom - area.top - (frame.bottom - frame.top)) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The system's box wraps its text at a width of its own, narrower than half a wide screen. The
+// text control is widened here to the widest line that the text breaks into while the box stays
+// within half the screen's width, and the box and its buttons follow it.
+void WrapWithinHalfTheScreen(HWND box) {
+  const HWND text = GetDlgItem(box, kTextControl);
+  if (text == nullptr) return;
+  RECT boxFrame;
+  RECT textArea;
+  GetWindowRect(box, &boxFrame);
+  GetWindowRect(text, &textArea);
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&textArea), 2);
+  RECT textClient;
+  GetClientRect(text, &textClient);
+  const int frameWidth = textArea.right - textArea.left - textClient.right;
+  const int frameHeight = textArea.bottom - textArea.top - textClient.bottom;
+  const int oldWidth = textClient.right;
+  const int oldHeight = textClient.bottom;
+  const int room =
+      GetSystemMetrics(SM_CXSCREEN) / 2 - (boxFrame.right - boxFrame.left - (textArea.right - textArea.left));
+  if (room - frameWidth <= oldWidth) return;
+
+  const int length = GetWindowTextLengthW(text);
+  std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
+  shown.resize(static_cast<std::size_t>(GetWindowTextW(text, shown.data(), length + 1)));
+  UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+  if ((GetWindowLongW(text, GWL_STYLE) & SS_NOPREFIX) != 0) format |= DT_NOPREFIX;
+  const HDC dc = GetDC(text);
+  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+  RECT wrapped{0, 0, room - frameWidth, 0};
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &wrapped, format);
+  // Never narrower than before: the buttons below may have set that width.
+  const int width = std::max<int>(wrapped.right, oldWidth);
+  RECT atWidth{0, 0, width, 0};
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &atWidth, format);
+  SelectObject(dc, oldFont);
+  ReleaseDC(text, dc);
+  const int dx = width - oldWidth;
+  const int dy = atWidth.bottom - oldHeight;
+  if (dx == 0 && dy == 0) return;
+
+  // The buttons keep their place below the text: centred if they were, otherwise at the right.
+  RECT client;
+  GetClientRect(box, &client);
+  std::vector<HWND> buttons;
+  RECT row{client.right, 0, 0, 0};
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[16] = L"";
+    GetClassNameW(child, className, 16);
+    if (lstrcmpiW(className, L"Button") != 0) continue;
+    RECT place;
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    row.left = std::min(row.left, place.left);
+    row.right = std::max(row.right, place.right);
+    buttons.push_back(child);
+  }
+  const bool centred = std::abs(row.left - (client.right - row.right)) <= 2;
+  for (const HWND button : buttons) {
+    RECT place;
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    SetWindowPos(button, nullptr, place.left + (centred ? dx / 2 : dx), place.top + dy, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowPos(text, nullptr, 0, 0, width + frameWidth, atWidth.bottom + frameHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(box, nullptr, 0, 0, boxFrame.right - boxFrame.left + dx, boxFrame.bottom - boxFrame.top + dy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Wraps the text once it is in place, which Windows puts before the box is first activated and Wine
+// only after it, and centres the box.
+void Arrange(HWND box) {
+  if (!shown->wrapped && GetWindowTextLengthW(GetDlgItem(box, kTextControl)) > 0) {
+    shown->wrapped = true;
+    WrapWithinHalfTheScreen(box);
+  }
+  CentreOnScreen(box);
 }
 
 // Catches the box as it is first activated, before the user sees it.
@@ -58,7 +151,7 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE && shown != nullptr && shown->window == nullptr) {
     const HWND box = reinterpret_cast<HWND>(wParam);
     shown->window = box;
-    CentreOnScreen(box);
+    Arrange(box);
     // A Yes/No box comes with its close box disabled; the program tells its use apart instead.
     EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     shown->boxProc =

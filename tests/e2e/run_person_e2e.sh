@@ -180,6 +180,26 @@ traces=$(cd "$HOME" && find . -mindepth 1 ! -path ./.cache ! -path './.cache/*' 
 grep -q "$work/picked/new.log" "$dir/zok.zok" || fail "the chosen log file was not kept"
 grep -q "$work/picked/alarm.wav" "$dir/zok.zok" || fail "the chosen WAV file was not kept"
 
+# --- a click made while the program was too busy to see the picker close ---
+# The program is held still from before the picker's Return until after the click, as a loaded
+# machine does: the picker's name-field completion still holds the mouse when the click comes, and
+# the picker's own event loop hands the click on while it winds down. The click is not lost.
+fresh_home busy
+dir=$(prepare busy "$sample")
+start "$dir" "$work/picked"
+main=$(window "$MAIN_TITLE")
+keys "$main" Tab Tab Tab Tab Tab Tab space Tab space
+picker=$(window "ZOK log file selection")
+type_text "$picker" "$work/picked/alarm.wav"
+sleep 0.5
+held=$(pgrep -P "$app") || fail "the program is not running"
+kill -STOP "$held"
+press Return
+click "$main" "$SAVE_X" "$SAVE_Y"
+kill -CONT "$held"
+ended_with_zero "Save and Quit clicked as the picker closed"
+grep -q "$work/picked/alarm.wav" "$dir/zok.zok" || fail "the file chosen just before Save and Quit was not kept"
+
 # --- what a screen reader learns of every page ---
 fresh_home reader
 dir=$(prepare reader "$sample")

@@ -92,19 +92,29 @@ TEST_P(WindowPressTest, APressSlidOffDoesNothingAndAReleaseOverTheControlClicks)
   EXPECT_FALSE(ShownPressed());
 }
 
-TEST_P(WindowPressTest, AnotherWindowTakingOverBetweenPressAndReleaseCancelsTheClick) {
+TEST_P(WindowPressTest, ThePressClicksIfTheWindowIsActiveAgainAtTheRelease) {
   ModalAnswers answers({CancelColorDialog()});
-  PressOnTarget();
   {
+    // Another window active at the release: no click.
     QWidget other;
     other.show();
+    PressOnTarget();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ReleaseOnTarget();
+    EXPECT_FALSE(Clicked());
+    EXPECT_FALSE(ShownPressed());
+    // The activation taken and handed back between the press and the release: the click stands.
+    view_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    PressOnTarget();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   }
   view_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
   ReleaseOnTarget();
-  EXPECT_FALSE(Clicked());
+  EXPECT_TRUE(Clicked());
   EXPECT_FALSE(ShownPressed());
 }
 

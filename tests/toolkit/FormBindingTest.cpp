@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AltSpace", {.code = KeyCode::Space, .alt = true}, false, std::nullopt},
                       KeyCase{"Left", {.code = KeyCode::Left}, false, Key::Left},
                       KeyCase{"RightInEdit", {.code = KeyCode::Right}, true, std::nullopt},
+                      KeyCase{"Up", {.code = KeyCode::Up}, false, Key::Up},
+                      KeyCase{"DownInEdit", {.code = KeyCode::Down}, true, std::nullopt},
                       KeyCase{"Other", {.code = KeyCode::Other}, false, std::nullopt}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
@@ -189,11 +191,11 @@ TEST_F(FormBindingTest, SpaceComesUpOnceAndWhereverTheFocusIsNow) {
 TEST_F(FormBindingTest, PressesAndReleasesClickOnlyOverTheControlThatTookThePress) {
   EXPECT_FALSE(binding.Press(form["Check"]));
   EXPECT_TRUE(display.Saw("armed:Check=1"));
-  binding.Release(&form["Label"]);
+  binding.Release(&form["Label"], true);
   EXPECT_TRUE(display.Saw("armed:Check=0"));
   EXPECT_EQ(Clicks(), Log{});
   EXPECT_FALSE(binding.Press(form["Check"]));
-  binding.Release(&form["Check"]);
+  binding.Release(&form["Check"], true);
   EXPECT_EQ(Clicks(), (Log{"click:Check"}));
 
   // An edit clicked into places its cursor and keeps its selection.
@@ -233,17 +235,34 @@ TEST_F(FormBindingTest, NoSecondInputWhileAModelCallRuns) {
     binding.Deactivate();
   };
   binding.Press(form["Check"]);
-  binding.Release(&form["Check"]);
+  binding.Release(&form["Check"], true);
   EXPECT_FALSE(closeAsked);
   EXPECT_EQ(form.Focused(), &form["Check"]);
   binding.CloseRequest();
   EXPECT_TRUE(closeAsked);
 }
 
-TEST_F(FormBindingTest, DeactivationLetsGoOfAPressWithoutAClick) {
+TEST_F(FormBindingTest, APressClicksWhenTheWindowIsActiveAtItsRelease) {
+  // The window manager handing the activation away and back between press and release.
   binding.Press(form["Save"]);
   binding.Deactivate();
-  binding.Release(&form["Save"]);
+  binding.Activate();
+  binding.Release(&form["Save"], true);
+  EXPECT_EQ(Clicks(), (Log{"click:Save"}));
+
+  binding.Press(form["Save"]);
+  binding.Deactivate();
+  binding.Release(&form["Save"], false);
+  EXPECT_EQ(Clicks(), Log{});
+  EXPECT_EQ(form.Armed(), nullptr);
+}
+
+TEST_F(FormBindingTest, DeactivationLetsGoOfAKeyHeldDownWithoutAClick) {
+  form.SetFocus(form["Check"]);
+  form.TakeLog();
+  binding.Key(Down(KeyCode::Space), &form["Check"]);
+  binding.Deactivate();
+  binding.Key({.code = KeyCode::Space, .down = false}, &form["Check"]);
   EXPECT_EQ(Clicks(), Log{});
 }
 

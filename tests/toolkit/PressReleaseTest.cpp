@@ -60,7 +60,7 @@ TEST_P(PressReleaseTest, ClicksOnReleaseOverTheSameControlOnly) {
   EXPECT_EQ(Clicks(), Log{});
 }
 
-TEST_P(PressReleaseTest, ReleaseElsewhereOrLosingTheWindowCancels) {
+TEST_P(PressReleaseTest, ReleaseElsewhereOrWhileAnotherWindowIsActiveCancels) {
   const bool takesFocus = std::string(GetParam().name) != "Swatch";
   for (int way = 0; way < 3; ++way) {
     form.UserPressDown(Target());
@@ -69,11 +69,24 @@ TEST_P(PressReleaseTest, ReleaseElsewhereOrLosingTheWindowCancels) {
     }
     if (way == 0) form.UserRelease(nullptr);
     if (way == 1) form.UserRelease(&form["Label"]);
-    if (way == 2) form.UserCancelPress();
+    if (way == 2) {
+      form.UserDeactivate();
+      form.UserRelease(&Target(), false);
+    }
     EXPECT_EQ(form.Armed(), nullptr);
     form.UserRelease(&Target());
     EXPECT_EQ(Clicks(), Log{}) << "way " << way;
   }
+}
+
+// The window manager handing the focus back after a picker or box closed: the window is deactivated
+// and activated again between the press and the release. The click stands.
+TEST_P(PressReleaseTest, AnActivationHandedBackBetweenPressAndReleaseKeepsTheClick) {
+  form.UserPressDown(Target());
+  form.UserDeactivate();
+  form.UserActivate();
+  form.UserRelease(&Target(), true);
+  EXPECT_EQ(Clicks(), Log{std::string("click:") + GetParam().name});
 }
 
 INSTANTIATE_TEST_SUITE_P(Focusables, PressReleaseTest, ::testing::ValuesIn(kFocusables),
@@ -102,6 +115,16 @@ TEST_P(FocusingPressTest, HeldSpaceClicksOnceOnTheWayUp) {
   EXPECT_EQ(Clicks(), Log{});
   form.UserKeyUp(Key::Space);
   EXPECT_EQ(Clicks(), Log{std::string("click:") + GetParam().name});
+  form.UserKeyUp(Key::Space);
+  EXPECT_EQ(Clicks(), Log{});
+}
+
+TEST_P(FocusingPressTest, SpaceIsCancelledWhenAnotherWindowTakesTheKeyboard) {
+  form.SetFocus(Target());
+  form.TakeLog();
+  form.UserKeyDown(Key::Space);
+  form.UserDeactivate();
+  EXPECT_EQ(form.Armed(), nullptr);
   form.UserKeyUp(Key::Space);
   EXPECT_EQ(Clicks(), Log{});
 }

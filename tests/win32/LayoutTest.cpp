@@ -93,7 +93,7 @@ class LayoutTest : public DialogWindowFixture {
       const RECT expected = Expected(control, dpi);
       switch (control.GetKind()) {
         case Kind::TabSheet:
-          break;  // fills the tab control's display area, below
+          break;  // within the tab control's display area, below
         case Kind::Label:
           EXPECT_EQ(actual.left, expected.left);
           EXPECT_EQ(actual.top, expected.top);
@@ -111,8 +111,13 @@ class LayoutTest : public DialogWindowFixture {
     OffsetRect(&display, -display.left, -display.top);
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     MapWindowPoints(tabs, GetParent(tabs), reinterpret_cast<POINT*>(&display), 2);
+    // The page keeps its own size, within the display area, whatever the tab row's height.
     const RECT page = PlaceOf(Window("TabSheet1"));
-    EXPECT_TRUE(EqualRect(&page, &display));
+    EXPECT_EQ(page.right - page.left, MulDiv(408, dpi, 96));
+    EXPECT_EQ(page.bottom - page.top, MulDiv(231, dpi, 96));
+    EXPECT_EQ(page.left, display.left);
+    EXPECT_EQ(page.bottom, display.bottom);
+    EXPECT_GE(page.top, display.top);
   }
 
   void ChangeDpi(int dpi) {
@@ -133,9 +138,9 @@ TEST_F(LayoutTest, TheWindowHasAFixedFrameWithItsClientSizeCentredOnTheScreen) {
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 426);
   EXPECT_EQ(client.bottom, 303);
-  RECT frame, screen;
+  RECT frame;
   GetWindowRect(window, &frame);
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   EXPECT_LE(std::abs((frame.left + frame.right) - (screen.left + screen.right)), 2);
   EXPECT_LE(std::abs((frame.top + frame.bottom) - (screen.top + screen.bottom)), 2);
 }
@@ -204,6 +209,7 @@ TEST_F(LayoutTest, FontsByTheirNames) {
   const LOGFONTW dialogFont = FontOf(Window("MemUpdEdit"));
   EXPECT_STREQ(dialogFont.lfFaceName, L"MS Sans Serif");
   EXPECT_EQ(dialogFont.lfHeight, -11);
+  EXPECT_EQ(dialogFont.lfCharSet, DEFAULT_CHARSET);
   const std::tuple<const char*, int, bool> about[] = {
       {"Label20", -15, true}, {"Label21", -19, true}, {"Label22", -13, false}, {"Label23", -13, false}};
   for (const auto& [name, height, bold] : about) {
@@ -211,6 +217,7 @@ TEST_F(LayoutTest, FontsByTheirNames) {
     EXPECT_STREQ(font.lfFaceName, L"Times New Roman") << name;
     EXPECT_EQ(font.lfHeight, height) << name;
     EXPECT_EQ(font.lfWeight >= FW_BOLD, bold) << name;
+    EXPECT_EQ(font.lfCharSet, ANSI_CHARSET) << name;
   }
 }
 

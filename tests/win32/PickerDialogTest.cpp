@@ -24,13 +24,13 @@ TEST(FilterList, TurnsTheFilterPairsIntoTheDialogsList) {
   EXPECT_EQ(win32::FilterList(""), L"\0"s);
 }
 
-TEST(OpenFileFlags, MapsEachOptionOntoItsFlagAndNeverChangesTheCurrentDirectory) {
+TEST(OpenFileFlags, MapsEachOptionOntoItsFlagAndNeverChangesTheCurrentDirectoryOrTheRecentList) {
   const std::pair<OpenOption, DWORD> mapping[] = {{OpenOption::HideReadOnly, OFN_HIDEREADONLY},
                                                   {OpenOption::PathMustExist, OFN_PATHMUSTEXIST},
                                                   {OpenOption::FileMustExist, OFN_FILEMUSTEXIST},
                                                   {OpenOption::CreatePrompt, OFN_CREATEPROMPT},
                                                   {OpenOption::NoNetworkButton, OFN_NONETWORKBUTTON}};
-  const DWORD always = OFN_EXPLORER | OFN_NOCHANGEDIR;
+  const DWORD always = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
   EXPECT_EQ(win32::OpenFileFlags({}), always);
   for (const auto& [option, flag] : mapping) EXPECT_EQ(win32::OpenFileFlags({option}), always | flag);
 }

@@ -58,19 +58,28 @@ TEST_F(PressReleaseTest, MovingAwayAndBackBeforeTheReleaseStillClicks) {
   EXPECT_FALSE(Control("MemFreeCheckBox").Checked());
 }
 
-TEST_F(PressReleaseTest, AnotherWindowTakingTheInputCancelsThePress) {
-  PressOn("MemFreeCheckBox");
-  ASSERT_TRUE(DrawnPushed("MemFreeCheckBox"));
+TEST_F(PressReleaseTest, ThePressClicksIfTheWindowIsActiveAgainAtTheRelease) {
   const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  // Another window active at the release: no click.
+  PressOn("MemFreeCheckBox");
+  ASSERT_TRUE(DrawnPushed("MemFreeCheckBox"));
   SetForegroundWindow(other);
   Settle();
-  EXPECT_FALSE(DrawnPushed("MemFreeCheckBox"));
-  EXPECT_EQ(dialog_->Armed(), nullptr);
-  DestroyWindow(other);
-  SetForegroundWindow(view_->Handle());
   ReleaseOver("MemFreeCheckBox");
+  EXPECT_EQ(dialog_->Armed(), nullptr);
   EXPECT_TRUE(Control("MemFreeCheckBox").Checked());
+  // The activation taken and handed back between the press and the release: the click stands.
+  SetForegroundWindow(view_->Handle());
+  Settle();
+  PressOn("MemFreeCheckBox");
+  SetForegroundWindow(other);
+  Settle();
+  SetForegroundWindow(view_->Handle());
+  Settle();
+  ReleaseOver("MemFreeCheckBox");
+  EXPECT_FALSE(Control("MemFreeCheckBox").Checked());
+  DestroyWindow(other);
 }
 
 TEST_F(PressReleaseTest, AHeldSpaceClicksOnceWhenItComesUp) {
