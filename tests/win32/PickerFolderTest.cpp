@@ -53,7 +53,7 @@ TEST(PickerFolderTest, WithNoFileChosenThePickerStartsInTheCurrentFolderNotWhere
   win32::Win32Host host("setup");
 
   // An earlier run of the picker, left in another folder.
-  toolkit::OpenDialog first{.title = "first", .filter = "All Files (*.*)|*.*"};
+  toolkit::OpenDialog first{.title = "first", .filter = "All Files (*.*)|*.*", .options = {}, .fileName = {}};
   {
     ModalAnswers answers({{IsFileDialog, [&](HWND picker) {
                              SetWindowTextW(GetDlgItem(picker, cmb13) ? GetDlgItem(picker, cmb13)
@@ -65,14 +65,15 @@ TEST(PickerFolderTest, WithNoFileChosenThePickerStartsInTheCurrentFolderNotWhere
   }
 
   const InFolder in(current.Path());
-  toolkit::OpenDialog fresh{.title = "second", .filter = "All Files (*.*)|*.*"};
+  toolkit::OpenDialog fresh{
+      .title = "second", .filter = "All Files (*.*)|*.*", .options = {}, .fileName = {}};
   std::wstring shown;
   ModalAnswers answers({{IsFileDialog, [&](HWND picker) {
                            shown = FolderShown(picker);
                            ClickAt(CentreOf(GetDlgItem(picker, IDCANCEL)));
                          }}});
   EXPECT_EQ(host.RunOpenDialog(fresh), toolkit::OpenResult::Cancelled);
-  EXPECT_EQ(CompareStringOrdinal(shown.c_str(), -1, current.Path().c_str(), -1, TRUE), CSTR_EQUAL)
+  EXPECT_EQ(lstrcmpiW(shown.c_str(), current.Path().c_str()), 0)
       << platform::AnsiFromWide(shown).value_or("?");
 }
 
