@@ -195,7 +195,7 @@ sleep 0.5
 held=$(pgrep -P "$app") || fail "the program is not running"
 kill -STOP "$held"
 press Return
-click "$main" "$SAVE_X" "$SAVE_Y"
+click_in "$main" "$SAVE_X" "$SAVE_Y"
 kill -CONT "$held"
 ended_with_zero "Save and Quit clicked as the picker closed"
 grep -q "$work/picked/alarm.wav" "$dir/zok.zok" || fail "the file chosen just before Save and Quit was not kept"
