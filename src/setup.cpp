@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::XdgDocumentOpener documents;
-    const QString title = qt::ToQString(platform::ApplicationTitle(files.ExecutablePath()));
+    const QString title =
+        qt::ToQString(platform::ApplicationTitle(files.ExecutablePath(), platform::LowerAsciiAfterFirst));
     qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
 

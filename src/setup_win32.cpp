@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/win32/CodePageLetters.h"
 #include "platform/win32/Win32DocumentOpener.h"
 #include "platform/win32/Win32FileAccess.h"
 #include "platform/win32/Win32SystemInfo.h"
@@ -28,7 +29,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     platform::Win32FileAccess files;
     platform::Win32SystemInfo system;
     platform::Win32DocumentOpener documents;
-    win32::Win32Host host(platform::ApplicationTitle(files.ExecutablePath()));
+    win32::Win32Host host(
+        platform::ApplicationTitle(files.ExecutablePath(), platform::LowerCodePageAfterFirst));
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.

@@ -5,10 +5,14 @@
 
 namespace platform {
 
+// Lowers, in place, every letter of a name after its first character, as the system knows letters.
+using LowerAfterFirst = void (*)(std::string& name);
+
+// ASCII letters only: a name's bytes may be UTF-8, whose multi-byte sequences must stay intact.
+void LowerAsciiAfterFirst(std::string& name);
+
 // The title a program is known by: its executable's file name without directory, cut before
-// the first '.', with every letter after the first in lower case ("/x/SETUP.EXE" gives "Setup").
-// On Windows that is every letter of the ANSI code page; elsewhere only the ASCII letters, so that
-// the bytes of UTF-8 characters are kept as they are.
-std::string ApplicationTitle(std::string_view executablePath);
+// the first '.', with every letter after the first lowered by `lower` ("/x/SETUP.EXE" gives "Setup").
+std::string ApplicationTitle(std::string_view executablePath, LowerAfterFirst lower);
 
 }  // namespace platform

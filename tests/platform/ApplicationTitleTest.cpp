@@ -5,9 +5,19 @@
 
 #ifdef _WIN32
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/CodePageLetters.h"
 #endif
 
 namespace {
+
+// The title with the lowering the program itself uses on this system.
+std::string TitleOf(std::string_view executablePath) {
+#ifdef _WIN32
+  return platform::ApplicationTitle(executablePath, platform::LowerCodePageAfterFirst);
+#else
+  return platform::ApplicationTitle(executablePath, platform::LowerAsciiAfterFirst);
+#endif
+}
 
 struct TitleCase {
   const char* executablePath;
@@ -21,7 +31,7 @@ void PrintTo(const TitleCase& c, std::ostream* out) {
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleTest, FollowsTheExecutableName) {
-  EXPECT_EQ(platform::ApplicationTitle(GetParam().executablePath), GetParam().title);
+  EXPECT_EQ(TitleOf(GetParam().executablePath), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest,
@@ -48,7 +58,7 @@ class CodePageTitleTest : public testing::TestWithParam<CodePageCase> {};
 TEST_P(CodePageTitleTest, LowersEveryLetterOfTheCodePage) {
   const std::optional<std::string> path = platform::AnsiFromWide(GetParam().executablePath);
   if (!path) GTEST_SKIP() << "the code page cannot hold this name";
-  EXPECT_EQ(platform::ApplicationTitle(*path), platform::AnsiFromWide(GetParam().title));
+  EXPECT_EQ(TitleOf(*path), platform::AnsiFromWide(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, CodePageTitleTest,
