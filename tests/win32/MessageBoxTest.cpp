@@ -77,8 +77,11 @@ TEST_P(BoxLookTest, ShowsCaptionIconAndButtonsCentredOnTheScreen) {
   EXPECT_EQ(seen.buttons, look.buttons);
   EXPECT_EQ(seen.defaultButton, look.defaultButton);
   EXPECT_EQ(seen.text, L"First line\r\rAfter an empty line");
-  RECT screen;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  // The whole monitor, a taskbar included: the box is centred on the screen, not its work area.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromRect(&seen.frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcMonitor;
   EXPECT_LE(std::abs((seen.frame.left + seen.frame.right) - (screen.left + screen.right)), 4);
   EXPECT_LE(std::abs((seen.frame.top + seen.frame.bottom) - (screen.top + screen.bottom)), 4);
 }
