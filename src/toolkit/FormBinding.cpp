@@ -91,6 +91,10 @@ void FormBinding::Show(const Control& control, Change change) {
 }
 
 void FormBinding::ShowText(const Control& control) {
+  if (&control == typedNotHeld_) {
+    if (control.Text() == kTextNotHeld) return;  // the user's own text stays until the model sets one
+    typedNotHeld_ = nullptr;
+  }
   if (ShowsText(control.GetKind())) display_.ShowText(control, ShownText(control));
 }
 
@@ -176,7 +180,10 @@ void FormBinding::Release(Control* over, bool windowActive) {
 }
 
 void FormBinding::Edited(Control& edit, const std::optional<std::string>& text) {
-  if (form_.Focused() == &edit && !inModelCall_ && text) Run([this, &text] { form_.UserEditText(*text); });
+  if (form_.Focused() == &edit && !inModelCall_) {
+    typedNotHeld_ = text ? nullptr : &edit;
+    Run([this, &text] { form_.UserEditText(text.value_or(kTextNotHeld)); });
+  }
   ShowText(edit);
 }
 

@@ -51,8 +51,13 @@ class FormBinding {
 
   // The user edited the text of an edit in its native control; nullopt when the text cannot be
   // held as the model keeps text. Only the focused edit takes the user's editing; the edit then
-  // shows what the model kept.
+  // shows what the model kept. A text the model cannot hold stays in the native edit as typed, and
+  // the model keeps kTextNotHeld instead until it sets the edit's text itself.
   void Edited(Control& edit, const std::optional<std::string>& text);
+
+  // What the model keeps for a text it cannot hold: no number, so leaving the edit refuses it, and
+  // the character that Linux's conversion puts where the locale lacks one.
+  static constexpr char kTextNotHeld[] = "?";
 
   // Whether the native control of `control` may follow the mouse itself (place its cursor, select,
   // its context menu): only the focused edit does.
@@ -81,6 +86,8 @@ class FormBinding {
   std::shared_ptr<FormBinding*> self_;  // the form's subscription holds it weakly
   bool inModelCall_ = false;
   bool activated_ = false;
+  // The edit whose native text is what the user typed, the model keeping kTextNotHeld for it.
+  const Control* typedNotHeld_ = nullptr;
   int focusNotices_ = 0;
 };
 

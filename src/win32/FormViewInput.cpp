@@ -60,7 +60,8 @@ void FormView::EditChanged(HWND edit) {
   if (settingText_) return;
   Control* control = ControlAt(edit);
   if (control == nullptr || control->GetKind() != Kind::Edit) return;
-  // A character the code page cannot hold leaves the text unconvertible: the model keeps its own.
+  // A character the code page cannot hold leaves the text unconvertible: it stays as typed, and the
+  // model keeps a text that leaving the edit refuses.
   binding_.Edited(*control, platform::AnsiFromWide(WindowText(edit)));
 }
 

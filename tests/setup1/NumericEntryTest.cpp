@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "DialogHarness.h"
+#include "toolkit/FormBinding.h"
 
 namespace setup1_test {
 namespace {
@@ -109,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("PhysSndLimitEdit", "1 MB", fields::PhysSndLimit, kNotANumber),
         Accepts("VirtSndLimitEdit", "1536", fields::VirtSndLimit, 1536 * kMiB),
         Refuses("VirtSndLimitEdit", "", fields::VirtSndLimit, kNotANumber)));
+
+// What the model keeps for a typed text it cannot hold is refused by every entry as no number.
+constexpr const char* kNotHeld = toolkit::FormBinding::kTextNotHeld;
+INSTANTIATE_TEST_SUITE_P(
+    TextNotHeld, EntryTest,
+    ::testing::Values(Refuses("MemUpdEdit", kNotHeld, fields::MemUpdate, kNotANumber),
+                      Refuses("CPUUpdEdit", kNotHeld, fields::CPUUpdate, kNotANumber),
+                      Refuses("FreePhysEdit", kNotHeld, fields::FreePhysLimit, kNotANumber),
+                      Refuses("CPUEdit", kNotHeld, fields::CPULimit, kNotANumber),
+                      Refuses("DelayEdit", kNotHeld, fields::Delay, kNotANumber),
+                      Refuses("PhysSndLimitEdit", kNotHeld, fields::PhysSndLimit, kNotANumber),
+                      Refuses("VirtSndLimitEdit", kNotHeld, fields::VirtSndLimit, kNotANumber)));
 
 TEST_F(DialogTest, MinutesUseTheLocalesDecimalSeparator) {
   system.separator = ',';

@@ -219,9 +219,26 @@ TEST_F(FormBindingTest, OnlyTheFocusedEditTakesTheUsersEditing) {
   binding.Edited(form["Edit2"], "34");
   EXPECT_EQ(form["Edit2"].Text(), "");
   EXPECT_TRUE(display.Saw("text:Edit2="));  // put back as it was
+}
+
+TEST_F(FormBindingTest, ATextTheModelCannotHoldStaysAsTypedUntilTheModelSetsOne) {
+  binding.Edited(form["Edit1"], "12");
+  display.Take();
+  const auto expectNoTextShown = [this] {
+    for (const std::string& show : display.Take()) EXPECT_NE(show.rfind("text:Edit1", 0), 0u) << show;
+  };
   binding.Edited(form["Edit1"], std::nullopt);
-  EXPECT_EQ(form["Edit1"].Text(), "12");
-  EXPECT_TRUE(display.Saw("text:Edit1=12"));
+  EXPECT_EQ(form["Edit1"].Text(), FormBinding::kTextNotHeld);
+  expectNoTextShown();
+  binding.Edited(form["Edit1"], std::nullopt);  // typing on: still the user's text
+  expectNoTextShown();
+
+  form.SetText(form["Edit1"], "5");
+  EXPECT_TRUE(display.Saw("text:Edit1=5"));
+  binding.Edited(form["Edit1"], std::nullopt);
+  binding.Edited(form["Edit1"], "7");  // held again: shown from the model once more
+  EXPECT_EQ(form["Edit1"].Text(), "7");
+  EXPECT_TRUE(display.Saw("text:Edit1=7"));
 }
 
 TEST_F(FormBindingTest, NoSecondInputWhileAModelCallRuns) {

@@ -14,6 +14,7 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "platform/win32/AnsiText.h"
+#include "toolkit/FormBinding.h"
 #include "win32/WindowsApi.h"
 
 namespace win32_test {
@@ -349,6 +350,12 @@ class RandomWalkTest : public DialogWindowFixture {
               << control.Name();
           break;
         case Kind::Edit:
+          // A text the code page cannot hold stays as typed while the model keeps its stand-in.
+          if (!platform::AnsiFromWide(TextOf(window))) {
+            EXPECT_EQ(control.Text(), toolkit::FormBinding::kTextNotHeld) << control.Name();
+            break;
+          }
+          [[fallthrough]];
         case Kind::Label:
           EXPECT_EQ(TextOf(window), platform::WideFromAnsi(control.Text())) << control.Name();
           break;

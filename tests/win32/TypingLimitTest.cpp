@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DialogWindowFixture.h"
+#include "fieldrules/FieldRules.h"
 
 namespace win32_test {
 namespace {
@@ -50,26 +51,31 @@ void PrintTo(const TypingCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class TypingLimitTest : public DialogWindowFixture, public ::testing::WithParamInterface<TypingCase> {};
+class TypingLimitTest : public DialogWindowFixture, public ::testing::WithParamInterface<TypingCase> {
+ protected:
+  void Enter(const TypingCase& typing) {
+    if (ModelFocus() != &Control(typing.edit)) Click(typing.edit);
+    ASSERT_EQ(ModelFocus(), &Control(typing.edit));
+    for (const Input& input : typing.inputs) {
+      switch (input.what) {
+        case Input::What::Key:
+          Press(input.key, input.modifiers);
+          break;
+        case Input::What::Text:
+          Type(input.text);
+          break;
+        case Input::What::Paste:
+          PutOnClipboard(input.text);
+          Press('V', kCtrl);
+          break;
+      }
+    }
+  }
+};
 
 TEST_P(TypingLimitTest, KeepsTheTypedTextWithinTheLimit) {
   const TypingCase& typing = GetParam();
-  if (ModelFocus() != &Control(typing.edit)) Click(typing.edit);
-  ASSERT_EQ(ModelFocus(), &Control(typing.edit));
-  for (const Input& input : typing.inputs) {
-    switch (input.what) {
-      case Input::What::Key:
-        Press(input.key, input.modifiers);
-        break;
-      case Input::What::Text:
-        Type(input.text);
-        break;
-      case Input::What::Paste:
-        PutOnClipboard(input.text);
-        Press('V', kCtrl);
-        break;
-    }
-  }
+  Enter(typing);
   EXPECT_EQ(WindowText(typing.edit), typing.expected);
   // The model has what the user sees.
   EXPECT_EQ(Control(typing.edit).Text(),
@@ -97,12 +103,31 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"TenCharactersInALongerField",
                    "MemUpdEdit",
                    {KeyIn(VK_END), TextIn(L"123456789")},
-                   L"3012345678"},
-        // The model's text is in the ANSI code page: what it cannot hold is not taken.
-        TypingCase{"APasteTheCodePageCannotHoldChangesNothing",
-                   "MemUpdEdit",
-                   {KeyIn(VK_END), PasteIn(L"1\u01002")},
-                   L"30"}),
+                   L"3012345678"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The model's text is in the ANSI code page. A character it cannot hold stays in the edit as typed,
+// and leaving the edit refuses the entry as no number, as on Linux.
+using NotHeldTextTest = TypingLimitTest;
+
+TEST_P(NotHeldTextTest, StaysAsTypedAndIsRefusedOnLeaving) {
+  const TypingCase& typing = GetParam();
+  const std::int32_t stored = Record().Get(settings::fields::MemUpdate);
+  Enter(typing);
+  EXPECT_EQ(WindowText(typing.edit), typing.expected);
+
+  const views_test::ShownBox box = ClickInBox("OK", [this] { Press(VK_TAB); });
+  EXPECT_EQ(box.text, fieldrules::kNotANumberText);
+  EXPECT_EQ(WindowFocus(), &Control(typing.edit));
+  EXPECT_EQ(WindowText(typing.edit), typing.expected);
+  EXPECT_EQ(Record().Get(settings::fields::MemUpdate), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormView, NotHeldTextTest,
+    ::testing::Values(TypingCase{"Typed", "MemUpdEdit", {KeyIn(VK_END), TextIn(L"\u0100")}, L"30\u0100"},
+                      TypingCase{
+                          "Pasted", "MemUpdEdit", {KeyIn(VK_END), PasteIn(L"1\u01002")}, L"301\u01002"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
