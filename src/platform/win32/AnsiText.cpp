@@ -39,4 +39,18 @@ std::optional<std::string> AnsiFromWide(std::wstring_view wide) {
   return ansi;
 }
 
+std::string AnsiShownFromWide(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  // A UTF-8 code page holds every character and takes neither a flag nor a default character.
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* const unheld = utf8 ? nullptr : "?";
+  const int length = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, unheld, nullptr);
+  if (length <= 0) return {};
+  std::string ansi(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, flags, wide.data(), size, ansi.data(), length, unheld, nullptr);
+  return ansi;
+}
+
 }  // namespace platform

@@ -17,4 +17,8 @@ std::wstring WideFromAnsi(std::string_view ansi);
 // best-fit substitutes: "Ā" is refused rather than turned into "A", which could name another file.
 std::optional<std::string> AnsiFromWide(std::wstring_view wide);
 
+// The text in the code page with '?' for every character that has no exact form there: for showing
+// a name, never for naming a file ('?' is in no file's name).
+std::string AnsiShownFromWide(std::wstring_view wide);
+
 }  // namespace platform

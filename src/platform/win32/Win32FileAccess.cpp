@@ -38,6 +38,25 @@ std::wstring ModulePath() {
   }
 }
 
+// The path of a file for the wide calls. The program's own folder, when the code page cannot hold
+// its name, comes as its shown form (ExecutablePath): that part is put back as the system named it.
+std::wstring WideFilePath(const std::string& path) {
+  std::wstring wide;
+  if (path.find('?') != std::string::npos) {
+    std::wstring folder = ModulePath();
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    std::string shownFolder = AnsiShownFromWide(folder);
+    std::replace(shownFolder.begin(), shownFolder.end(), '\\', '/');
+    std::string portable = path;
+    std::replace(portable.begin(), portable.end(), '\\', '/');
+    if (!folder.empty() && portable.starts_with(shownFolder))
+      wide = folder + WideFromAnsi(std::string_view(path).substr(shownFolder.size()));
+  }
+  if (wide.empty()) wide = WideFromAnsi(path);
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  return wide;
+}
+
 DWORD TransferSize(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
 }
@@ -47,15 +66,13 @@ DWORD TransferSize(std::size_t size) {
 std::string Win32FileAccess::ExecutablePath() {
   std::wstring path = ModulePath();
   std::replace(path.begin(), path.end(), L'\\', L'/');
-  return AnsiFromWide(path).value_or(std::string());
+  return AnsiShownFromWide(path);
 }
 
 std::optional<FileHandle> Win32FileAccess::Open(const std::string& path) {
-  std::wstring wide = WideFromAnsi(path);
-  std::replace(wide.begin(), wide.end(), L'/', L'\\');
   const HANDLE handle =
-      CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(WideFilePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   // Asked of the open handle, so that the answer is about the very file that was opened.
   BY_HANDLE_FILE_INFORMATION information{};

@@ -8,8 +8,9 @@ namespace platform {
 // the form the portable code splits and joins; '\' is taken too.
 class Win32FileAccess : public FileAccess {
  public:
-  // From GetModuleFileNameW; empty when the system cannot tell or when the code page cannot hold
-  // the path exactly, which leaves the settings file out of reach like an unopenable one.
+  // From GetModuleFileNameW; empty when the system cannot tell. A character the code page cannot
+  // hold is shown as '?': Open takes a path in the executable's folder in that form and opens it by
+  // the folder's own name, which never leaves this class.
   std::string ExecutablePath() override;
   // Shares reading and writing with other programs, as the monitor keeps the file open too. A file
   // with the read-only attribute is refused even where the system would open it (Wine as root).

@@ -6,6 +6,7 @@
 namespace {
 
 using platform::AnsiFromWide;
+using platform::AnsiShownFromWide;
 using platform::WideFromAnsi;
 
 TEST(AnsiTextTest, AsciiGoesBothWays) {
@@ -32,6 +33,16 @@ TEST(AnsiTextTest, CharactersOutsideTheCodePageAreRefused) {
   for (const std::wstring text : {L"C:/Sounds/\u0100larm.wav", L"\u4e2d", L"x\u0100"}) {
     EXPECT_EQ(AnsiFromWide(text), std::nullopt) << "length " << text.size();
   }
+}
+
+// Shown, such a character is a '?' of its own, never a look-alike that could name another file;
+// what the code page holds is kept.
+TEST(AnsiTextTest, CharactersOutsideTheCodePageAreShownAsQuestionMarks) {
+  if (GetACP() == CP_UTF8) GTEST_SKIP() << "the code page is UTF-8: it holds every character";
+  EXPECT_EQ(AnsiShownFromWide(L"C:/Sounds/\u0100larm \u4e2d.wav"), "C:/Sounds/?larm ?.wav");
+  EXPECT_EQ(AnsiShownFromWide(L""), "");
+  const std::wstring held = WideFromAnsi("\xC9t\xE9");
+  EXPECT_EQ(AnsiShownFromWide(held + L"\u0100"), AnsiFromWide(held).value() + "?");
 }
 
 TEST(AnsiTextTest, BrokenUtf16IsRefused) {

@@ -3,18 +3,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "NamedCase.h"
 #include "RunProgram.h"
 #include "TempDir.h"
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/Win32FileAccess.h"
 
 namespace {
 
 struct FolderCase {
   const char* name;
   std::wstring folder;  // inside a fresh temporary folder
-  bool reported;        // false: the path cannot be told, so nothing beside it is ever opened
+  bool inCodePage;      // false: the path is shown with '?' for what the code page cannot hold
 };
 using test_support::PrintTo;
 
@@ -22,12 +24,12 @@ using test_support::PrintTo;
 std::string PortablePath(const std::filesystem::path& path) {
   std::wstring wide = path.wstring();
   std::replace(wide.begin(), wide.end(), L'\\', L'/');
-  return platform::AnsiFromWide(wide).value_or("not in the code page");
+  return platform::AnsiShownFromWide(wide);
 }
 
-// What the probe prints for a path.
-std::string Printed(const std::string& path) {
-  return "[" + path + "]\n";
+// What the probe prints for a path and the start of the zok.zok beside it (nothing: "none").
+std::string Printed(const std::string& path, const std::string& beside = "none") {
+  return "[" + path + "]\nbeside: " + beside + "\n";
 }
 
 // A file built into the same folder as this test program.
@@ -51,18 +53,36 @@ class ExecutablePathTest : public testing::Test {
 
 class ExecutablePathFolderTest : public ExecutablePathTest, public testing::WithParamInterface<FolderCase> {};
 
-// A copy of the probe reports where it was started from, not where the test runs or was built.
-TEST_P(ExecutablePathFolderTest, ReportsTheFolderOfTheRunningCopy) {
-  if (!GetParam().reported && GetACP() == CP_UTF8) GTEST_SKIP() << "the code page holds every character";
+// A copy of the probe reports where it was started from, not where the test runs or was built, and
+// the file beside it opens by that path, also in a folder whose name the code page cannot hold.
+TEST_P(ExecutablePathFolderTest, ReportsTheFolderOfTheRunningCopyAndOpensTheFileBesideIt) {
+  if (!GetParam().inCodePage && GetACP() == CP_UTF8) GTEST_SKIP() << "the code page holds every character";
   const std::filesystem::path program = root.Path() / GetParam().folder / L"Probe.exe";
-  EXPECT_EQ(RunCopy(program), Printed(GetParam().reported ? PortablePath(program) : ""));
+  const std::string shown = PortablePath(program);
+  EXPECT_EQ(shown.find('?') == std::string::npos, GetParam().inCodePage) << shown;
+  EXPECT_EQ(RunCopy(program), Printed(shown));
+
+  std::ofstream(program.parent_path() / L"zok.zok", std::ios::binary) << "ZOK!";
+  std::ofstream(root.Path() / L"zok.zok", std::ios::binary) << "CWD!";  // where the copy is started
+  EXPECT_EQ(test_support::RunProgram(program, root.Path()), Printed(shown, "ZOK!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ExecutablePathFolderTest,
                          testing::Values(FolderCase{"Plain", L"installed", true},
                                          FolderCase{"WithSpaces", L"Program Files\\ZOK Setup", true},
-                                         FolderCase{"OutsideTheCodePage", L"\u4e2d\u0100", false}),
+                                         FolderCase{"OutsideTheCodePage", L"\u4e2d\u0100", false},
+                                         FolderCase{"PartlyInTheCodePage", L"zok \u0100\\setup", false}),
                          test_support::CaseName());
+
+// A shown path names no file of its own: outside the program's folder, '?' stays a character that
+// no file name holds, however similar the names.
+TEST_F(ExecutablePathTest, AShownPathOutsideTheProgramsFolderOpensNothing) {
+  const std::filesystem::path folder = root.Path() / L"\u0100";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / L"zok.zok", std::ios::binary) << "ZOK!";
+  platform::Win32FileAccess files;
+  EXPECT_FALSE(files.Open(PortablePath(folder / L"zok.zok")).has_value());
+}
 
 // Windows starts no program whose path is MAX_PATH characters or more; the longest that starts
 // is reported whole. Its settings file would be out of reach, which the storage decides.
