@@ -9,6 +9,7 @@
 #include "platform/win32/Win32SystemInfo.h"
 #include "settings/SettingsStorage.h"
 #include "setup1/TPagesDlg.h"
+#include "win32/ApplicationWindow.h"
 #include "win32/FormView.h"
 #include "win32/MessageLoop.h"
 #include "win32/Win32Host.h"
@@ -29,18 +30,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     platform::Win32FileAccess files;
     platform::Win32SystemInfo system;
     platform::Win32DocumentOpener documents;
-    win32::Win32Host host(
-        platform::ApplicationTitle(files.ExecutablePath(), platform::LowerCodePageAfterFirst));
+    const std::string title =
+        platform::ApplicationTitle(files.ExecutablePath(), platform::LowerCodePageAfterFirst);
+    win32::Win32Host host(title);
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
     setup1::TPagesDlg dialog(host, storage, system, documents);
     if (host.ProcessExitCode()) return 0;
 
-    win32::FormView window(dialog);
+    // The taskbar button shows the application title; the form keeps its own caption.
+    win32::ApplicationWindow application(title);
+    win32::FormView window(dialog, application.Handle());
     host.SetDialogWindow(window.Handle());
-    window.SetIcons(ProgramIcon(instance, SM_CXICON, SM_CYICON),
-                    ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON));
+    const HICON large = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    const HICON small = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    window.SetIcons(large, small);
+    application.Represent(window.Handle(), large, small);
+    application.Show();
     window.ShowCentred();
     win32::RunMessageLoop(window);
     host.SetDialogWindow(nullptr);

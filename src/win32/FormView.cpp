@@ -111,12 +111,12 @@ SIZE CaptionSize(HWND window, const std::wstring& text) {
 
 }  // namespace
 
-FormView::FormView(toolkit::Form& form) : form_(form), binding_(form, *this) {
+FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form, *this) {
   RegisterClasses();
 
   const toolkit::FormSpec& description = form.Description();
   window_ = CreateWindowExW(kFormExStyle, kFormClass, platform::WideFromAnsi(description.caption).c_str(),
-                            kFormStyle, 0, 0, description.clientWidth, description.clientHeight, nullptr,
+                            kFormStyle, 0, 0, description.clientWidth, description.clientHeight, owner,
                             nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The system menu offers only what the frame allows: moving and closing.

@@ -19,7 +19,8 @@ namespace win32 {
 // pasting and cursor keys stay the focused edit's own; the edit's new text is then reported.
 class FormView : private toolkit::FormDisplay {
  public:
-  explicit FormView(toolkit::Form& form);
+  // `owner`: the window that stands for the program on the taskbar, or none.
+  explicit FormView(toolkit::Form& form, HWND owner = nullptr);
   ~FormView();
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;

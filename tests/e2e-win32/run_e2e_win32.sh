@@ -92,6 +92,33 @@ read_box() {
   read_windows --wait 20 box "$1" || fail "no message box \"$1\": $(read_windows windows)"
 }
 
+# The plain box, captioned with the application title like the program's taskbar button: of the
+# two, the box is the one made for another window (WM_TRANSIENT_FOR). Waits up to 20 s.
+plain_box() {
+  local id i
+  for ((i = 0; i < 100; i++)); do
+    for id in $(timeout 5 xdotool search --onlyvisible --name '^setup$' 2>/dev/null || true); do
+      timeout 5 xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' && { echo "$id"; return; }
+    done
+    sleep 0.2
+  done
+  fail "no plain box: $(read_windows windows)"
+}
+
+no_box() {
+  ! read_windows box "$1" >/dev/null
+}
+
+# The windows a taskbar lists, one "X id<tab>title" a line: the window manager's clients that do
+# not ask to be left off it.
+taskbar_windows() {
+  local id
+  for id in $(timeout 5 xprop -root _NET_CLIENT_LIST | sed -n 's/^[^#]*# //p' | tr -d ,); do
+    timeout 5 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
+    printf '%s\t%s\n' "$id" "$(timeout 5 xprop -id "$id" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p')"
+  done
+}
+
 # The program runs on with its window shown.
 still_open() {
   running "$app" && ! no_window "$MAIN_TITLE"
@@ -123,6 +150,9 @@ expect_main "start" class=Edit "label=$MEM_UPDATE_LABEL" text=2 focused=1
 expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Colors|About" page=Sensors
 expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
 expect_client_size 426 303
+# The taskbar lists the program once, under the application title, while the window keeps its caption.
+taskbar=$(taskbar_windows)
+[ "$(cut -f2 <<<"$taskbar")" = setup ] || fail "the taskbar lists \"$taskbar\", not setup alone"
 label_width_96=$(label_width)
 # Screen readers name each edit after the label just before it in the z-order.
 for label in "$MEM_UPDATE_LABEL" 'CPU usage sensor refresh interval :' 'If free physical memory is lower than :' \
@@ -160,27 +190,35 @@ still_open || fail "Alt+F4 was not refused"
 click_close_box "$main"
 sleep 1
 still_open || fail "the close box was not refused"
+button=$(taskbar_windows | cut -f1)
+timeout 5 wmctrl -i -c "$button"
+sleep 1
+still_open || fail "the taskbar button's close was not refused"
+# Chosen on the taskbar, the button brings the window forward with the focus where it was.
+timeout 5 wmctrl -i -a "$button"
+expect_main "the taskbar button chosen" "caption=$MAIN_TITLE" active=1
+expect_line "the taskbar button chosen" "$controls" class=Edit "label=$MEM_UPDATE_LABEL" focused=1
 keys "$main" ctrl+a
 type_text "$main" 77abc
 keys "$main" Tab
 box=$(read_box setup)
 expect_line "refused entry" "$box" "text=$NOT_A_NUMBER" icon=none buttons=OK "owner=$MAIN_TITLE"
-shot box_plain "$(window setup)"
+shot box_plain "$(plain_box)"
 # Through its close box, which shows that the clicks on the main window's close box above land.
-click_close_box "$(window setup)"
-poll 50 no_window setup || fail "the plain box did not close through its close box"
+click_close_box "$(plain_box)"
+poll 50 no_box setup || fail "the plain box did not close through its close box"
 # The focus is back in the refused edit with its whole text selected: typing replaces it.
 expect_main "after the plain box" class=Edit "label=$MEM_UPDATE_LABEL" text=77abc focused=1 \
   selection=0,5
 type_text "$main" 77
 keys "$main" Tab
-no_window setup || fail "a corrected entry was refused"
+no_box setup || fail "a corrected entry was refused"
 # The next edit refused too, its box closed with Alt+F4, which shows that the Alt+F4 above arrived.
 type_text "$main" abc
 keys "$main" Tab
 read_box setup >/dev/null
-keys "$(window setup)" alt+F4
-poll 50 no_window setup || fail "the plain box did not close with Alt+F4"
+keys "$(plain_box)" alt+F4
+poll 50 no_box setup || fail "the plain box did not close with Alt+F4"
 expect_main "after Alt+F4 on the plain box" class=Edit "label=CPU usage sensor refresh interval :" text=abc focused=1
 type_text "$main" 5
 # Both pickers open in the built program, which loads the common dialogs on their first use. A file
@@ -200,8 +238,8 @@ expect_line "the file picked in the list" "$(read_windows controls 'ZOK wav file
   "text=$UNHOLDABLE_NAME"
 keys "$picker" Return
 expect_line "a path outside the code page" "$(read_box setup)" "text=$PATH_NOT_HELD" icon=none buttons=OK
-keys "$(window setup)" Return
-poll 50 no_window setup || fail "the box about the path did not close"
+keys "$(plain_box)" Return
+poll 50 no_box setup || fail "the box about the path did not close"
 expect_main "path refused" class=Button kind=radio "text=Use WAV file" checked=0
 expect_line "path refused" "$controls" class=Button kind=radio "text=Use the default Windows sound" checked=1
 keys "$main" ctrl+Tab
@@ -284,9 +322,9 @@ keys "$main" ctrl+a
 type_text "$main" x
 keys "$main" Tab
 read_box setup >/dev/null
-shot box_plain_192dpi "$(window setup)"
-keys "$(window setup)" Return
-poll 50 no_window setup || fail "192 dpi: the plain box did not close"
+shot box_plain_192dpi "$(plain_box)"
+keys "$(plain_box)" Return
+poll 50 no_box setup || fail "192 dpi: the plain box did not close"
 type_text "$main" 2
 click_at "$(read_main)" class=Button "text=Dont' Save and Quit"
 ended_with_zero "192 dpi: Dont' Save and Quit"
