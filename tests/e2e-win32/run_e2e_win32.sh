@@ -203,6 +203,10 @@ type_text "$main" 77abc
 keys "$main" Tab
 box=$(read_box setup)
 expect_line "refused entry" "$box" "text=$NOT_A_NUMBER" icon=none buttons=OK "owner=$MAIN_TITLE"
+# Chosen on the taskbar while the box is open, the button brings the box forward.
+timeout 5 wmctrl -i -a "$button"
+sleep 0.5
+expect_line "the taskbar button chosen over the box" "$(read_box setup)" active=1
 shot box_plain "$(plain_box)"
 # Through its close box, which shows that the clicks on the main window's close box above land.
 click_close_box "$(plain_box)"
