@@ -1,5 +1,6 @@
 // The most characters the user may type holds for typing and pasting through the edit's own editing,
-// while text the program puts into an edit is never cut.
+// while text the program puts into an edit is never cut; and what the user types or pastes stays as
+// it is even where the code page cannot hold it.
 
 #include <cstring>
 
