@@ -8,13 +8,24 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # use_wine_prefix TEMPLATE: a fresh prefix in the scratch folder, copied from one made before
 # (scripts/wine-session.sh makes it). The program files are hard links (nothing here writes to
-# them); the registry files are copies, since the settings made here must not reach the template.
+# them) where both folders share a file system; the registry files are copies, since the settings
+# made here must not reach the template.
 use_wine_prefix() {
   local template=$1
   [ -f "$template/system.reg" ] || fail "no Wine prefix at $template"
   export WINEPREFIX=$work/prefix
-  mkdir -p "$WINEPREFIX"
-  cp -al "$template/." "$WINEPREFIX" 2>/dev/null || cp -a "$template/." "$WINEPREFIX"
+  local copy=(cp -al) attempt
+  if ! ln "$template/system.reg" "$work/link-probe" 2>/dev/null; then copy=(cp -a); fi
+  rm -f "$work/link-probe"
+  # The template may be in use by the test run's own wine server, which saves its registry through
+  # files that come and go: a copy that met one is started again from nothing.
+  for attempt in 1 2 3 4 5; do
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "${copy[@]}" "$template/." "$WINEPREFIX" 2>/dev/null && break
+    [ "$attempt" -lt 5 ] || fail "could not copy the Wine prefix $template"
+    sleep 1
+  done
   local registry
   for registry in system.reg user.reg userdef.reg; do
     cp --remove-destination "$template/$registry" "$WINEPREFIX/$registry"
