@@ -43,20 +43,11 @@ bool QtHost::RunColorDialog(toolkit::ColorDialog& dialog) {
   return accepted;
 }
 
-void QtHost::EndEventLoop() {
-  eventLoopEndRequested_ = true;
+void QtHost::QuitEventLoop() {
   // quit() would be refused while the window refuses to close; exit() ends the loop once the
   // running handler has returned to it. With no loop running, exit() would instead make the next
   // loop to start, a modal box's included, end at once.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
-}
-
-void QtHost::EndProcess(int exitCode) {
-  processExitCode_ = exitCode;
-}
-
-void QtHost::SetHintHidePause(int /*milliseconds*/) {
-  // No control of the dialog has a tooltip, so there is nothing to time.
 }
 
 void QtHost::ReactivateDialog() {

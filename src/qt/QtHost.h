@@ -3,14 +3,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <optional>
 
-#include "toolkit/Host.h"
+#include "toolkit/ViewHost.h"
 
 namespace qt {
 
 // The window system's side of the control model, with real Qt dialogs.
-class QtHost : public toolkit::Host {
+class QtHost : public toolkit::ViewHost {
  public:
   // The plain message box carries the application's title as its caption.
   explicit QtHost(QString applicationTitle);
@@ -22,21 +21,15 @@ class QtHost : public toolkit::Host {
   platform::BoxResult ShowMessage(platform::BoxKind kind, const std::string& text) override;
   toolkit::OpenResult RunOpenDialog(toolkit::OpenDialog& dialog) override;
   bool RunColorDialog(toolkit::ColorDialog& dialog) override;
-  void EndEventLoop() override;
-  void EndProcess(int exitCode) override;
-  void SetHintHidePause(int milliseconds) override;
 
-  // Set once the form asked to end the program before its window was ever shown.
-  std::optional<int> ProcessExitCode() const { return processExitCode_; }
-  bool EventLoopEndRequested() const { return eventLoopEndRequested_; }
+ protected:
+  void QuitEventLoop() override;
 
  private:
   void ReactivateDialog();
 
   QString applicationTitle_;
   QPointer<QWidget> window_;
-  std::optional<int> processExitCode_;
-  bool eventLoopEndRequested_ = false;
 };
 
 }  // namespace qt

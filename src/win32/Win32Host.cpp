@@ -37,18 +37,9 @@ bool Win32Host::RunColorDialog(toolkit::ColorDialog& dialog) {
   return true;
 }
 
-void Win32Host::EndEventLoop() {
-  eventLoopEndRequested_ = true;
+void Win32Host::QuitEventLoop() {
   // The loop sees the quit message once the running handler has returned to it.
   PostQuitMessage(0);
-}
-
-void Win32Host::EndProcess(int exitCode) {
-  processExitCode_ = exitCode;
-}
-
-void Win32Host::SetHintHidePause(int /*milliseconds*/) {
-  // No control of the dialog has a tooltip, so there is nothing to time.
 }
 
 }  // namespace win32

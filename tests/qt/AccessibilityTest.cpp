@@ -26,12 +26,12 @@ TEST_F(AccessibilityTest, RadioButtonsAreAnnouncedAsRadioButtonsWhileTheModelKee
   EXPECT_EQ(Accessible("UseWAV")->role(), QAccessible::RadioButton);
   EXPECT_EQ(Accessible("SoundsCheckBox")->role(), QAccessible::CheckBox);
 
-  ClickTab(1);
+  ClickPageTab(1);
   ASSERT_TRUE(QtChecked("UseWinSound"));  // sounds on, the system's sound
-  Click("UseWAV");
+  ClickControl("UseWAV");
   EXPECT_TRUE(QtChecked("UseWAV"));
   EXPECT_FALSE(QtChecked("UseWinSound"));
-  Click("UseWinSound");
+  ClickControl("UseWinSound");
   EXPECT_TRUE(QtChecked("UseWinSound"));
   EXPECT_FALSE(QtChecked("UseWAV"));
   EXPECT_EQ(Accessible("UseWAV")->role(), QAccessible::RadioButton);
@@ -41,7 +41,7 @@ TEST_F(AccessibilityTest, RadioButtonsAreAnnouncedAsRadioButtonsWhileTheModelKee
 }
 
 TEST_F(AccessibilityTest, AColorPanelTellsItsColorAndFollowsItsChanges) {
-  ClickTab(2);
+  ClickPageTab(2);
   EXPECT_EQ(Accessible("TextColorPanel")->text(QAccessible::Name), QStringLiteral("Text color"));
   EXPECT_EQ(Accessible("TextColorPanel")->text(QAccessible::Description), QStringLiteral("#ffffff"));
   EXPECT_EQ(Accessible("LowColorPanel")->text(QAccessible::Description), QStringLiteral("#000000"));
@@ -52,7 +52,7 @@ TEST_F(AccessibilityTest, AColorPanelTellsItsColorAndFollowsItsChanges) {
                            picker.setCurrentColor(QColor(0xFF, 0x00, 0x00));
                            picker.accept();
                          }}});
-  Click("LowColorChange");
+  ClickControl("LowColorChange");
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(Accessible("LowColorPanel")->text(QAccessible::Description), QStringLiteral("#ff0000"));
 }

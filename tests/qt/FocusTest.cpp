@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QTimer>
 #include <QWindow>
 
 #include "DialogWindowFixture.h"
@@ -28,6 +27,15 @@ TEST_F(FocusTest, OnlyTheFocusedEditOpensItsContextMenu) {
   EXPECT_TRUE(openMenu(Edit("MemUpdEdit")));
 }
 
+// Shift+Tab reaches Qt as a key of its own or, from some keyboards, as Tab with Shift held.
+TEST_F(FocusTest, TabWithShiftHeldMovesBackLikeShiftTab) {
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(ModelFocus(), &Control("CPUUpdEdit"));
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(ModelFocus(), &Control("MemUpdEdit"));
+  EXPECT_EQ(QApplication::focusWidget(), Edit("MemUpdEdit"));
+}
+
 TEST_F(FocusTest, TheWindowRefusesToCloseOnTheWindowSystemsRequest) {
   QCloseEvent close;
   QApplication::sendEvent(view_->windowHandle(), &close);
@@ -36,14 +44,6 @@ TEST_F(FocusTest, TheWindowRefusesToCloseOnTheWindowSystemsRequest) {
   EXPECT_TRUE(view_->isVisible());
   EXPECT_FALSE(host_->EventLoopEndRequested());
   EXPECT_EQ(QApplication::focusWidget(), Edit("MemUpdEdit"));
-}
-
-// The window refuses every close, so the end must come from the button through the event loop.
-TEST_F(FocusTest, DontSaveAndQuitEndsTheRunningEventLoop) {
-  QTimer::singleShot(0, view_.get(), [this] { Click("BitBtn1"); });
-  QTimer::singleShot(5000, view_.get(), [] { QCoreApplication::exit(1); });  // rather fail than hang
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_TRUE(host_->EventLoopEndRequested());
 }
 
 }  // namespace

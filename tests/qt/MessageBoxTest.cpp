@@ -1,5 +1,5 @@
-// The program's message boxes as real Qt boxes: how each way of closing them is reported, and
-// what they show.
+// The program's message boxes as real Qt boxes: what they show. How each way of closing them is
+// reported is in the shared view suite.
 
 #include <gtest/gtest.h>
 
@@ -13,43 +13,6 @@ namespace qt_test {
 namespace {
 
 using platform::BoxKind;
-using platform::BoxResult;
-
-struct ClosingCase {
-  const char* name;
-  BoxKind kind;
-  BoxAnswer answer;
-  BoxResult expected;
-};
-
-void PrintTo(const ClosingCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class BoxClosingTest : public ::testing::TestWithParam<ClosingCase> {};
-
-TEST_P(BoxClosingTest, ReportsHowTheBoxWasClosed) {
-  qt::QtHost host(QStringLiteral("setup"));
-  ModalAnswers answers({AnswerBox(GetParam().answer)});
-  EXPECT_EQ(host.ShowMessage(GetParam().kind, "Would you like to continue?"), GetParam().expected);
-  EXPECT_TRUE(answers.AllAnswered());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    QtHost, BoxClosingTest,
-    ::testing::Values(
-        ClosingCase{"WarningYes", BoxKind::Warning, ClickOn("&Yes"), BoxResult::Yes},
-        ClosingCase{"WarningNo", BoxKind::Warning, ClickOn("&No"), BoxResult::No},
-        ClosingCase{"WarningEnterIsYes", BoxKind::Warning, PressKey(Qt::Key_Return), BoxResult::Yes},
-        ClosingCase{"WarningEscapeIsNo", BoxKind::Warning, PressKey(Qt::Key_Escape), BoxResult::No},
-        ClosingCase{"WarningLetterN", BoxKind::Warning, PressKey(Qt::Key_N), BoxResult::No},
-        // The title bar's close box is not the No button, although No is the escape button.
-        ClosingCase{"WarningCloseBox", BoxKind::Warning, CloseWindow(), BoxResult::Closed},
-        ClosingCase{"ErrorOk", BoxKind::Error, ClickOn("OK"), BoxResult::Ok},
-        ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(Qt::Key_Escape), BoxResult::Ok},
-        ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseWindow(), BoxResult::Closed},
-        ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(Qt::Key_Return), BoxResult::Ok}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct LookCase {
   const char* name;

@@ -25,6 +25,7 @@ class ModalAnswers {
   ModalAnswers& operator=(const ModalAnswers&) = delete;
 
   bool AllAnswered() const { return next_ == steps_.size(); }
+  std::size_t Answered() const { return next_; }
 
  private:
   void Schedule();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "LogFileDialog.h"
 #include "ModalAnswers.h"
 #include "qt/OpenFileDialog.h"
 #include "qt/QtHost.h"
@@ -52,12 +53,7 @@ class OpenFileDialogTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   qt::QtHost host_{QStringLiteral("setup")};
-  toolkit::OpenDialog dialog_{.title = "ZOK log file selection",
-                              .filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Log Files (*.wr)|*.wr",
-                              .options = {OpenOption::HideReadOnly, OpenOption::PathMustExist,
-                                          OpenOption::CreatePrompt, OpenOption::NoNetworkButton},
-                              .fileName = {},
-                              .filterIndex = 1};
+  toolkit::OpenDialog dialog_ = views_test::LogFileDialog();
 };
 
 TEST_F(OpenFileDialogTest, OffersTheKeptFileAndFilterAndKeepsTheNewChoice) {

@@ -22,6 +22,7 @@ class TestFileAccess : public NativeFileAccess {
 
   std::vector<std::string> openedPaths;
   int closeCalls = 0;
+  int writes = 0;
 
   std::string ExecutablePath() override { return executablePath; }
 
@@ -36,6 +37,7 @@ class TestFileAccess : public NativeFileAccess {
   }
 
   std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
+    ++writes;
     if (write == Transfer::Fails) return -1;
     return NativeFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(kShortCount) : bytes);
   }

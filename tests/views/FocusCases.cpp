@@ -99,5 +99,14 @@ TEST_F(SharedFocusTest, EscapeDoesNothing) {
   EXPECT_TRUE(WindowShown());
 }
 
+// The window refuses every close, so the end must come from the button through the event loop.
+TEST_F(SharedFocusTest, DontSaveAndQuitEndsTheRunningEventLoop) {
+  EXPECT_EQ(RunEventLoop(
+                1000, [this] { ClickControl("BitBtn1"); }, 5000),
+            0);
+  EXPECT_TRUE(EventLoopEndRequested());
+  EXPECT_EQ(SettingsWrites(), 0);
+}
+
 }  // namespace
 }  // namespace views_test

@@ -6,12 +6,7 @@
 namespace win32_test {
 namespace {
 
-class FocusTest : public DialogWindowFixture {
- protected:
-  static void ClickDontSaveAndQuit(DialogWindowFixture& fixture) {
-    ClickAt(CentreOf(static_cast<FocusTest&>(fixture).Window("BitBtn1")));
-  }
-};
+class FocusTest : public DialogWindowFixture {};
 
 TEST_F(FocusTest, TheWindowRefusesToClose) {
   Press(VK_F4, kAlt);
@@ -36,13 +31,6 @@ TEST_F(FocusTest, ComingBackFromAnotherWindowPutsTheFocusWhereTheModelHasIt) {
   DestroyWindow(other);
   EXPECT_EQ(WindowFocus(), &Control("CPUUpdEdit"));
   EXPECT_EQ(ModelFocus(), &Control("CPUUpdEdit"));
-}
-
-// The window refuses every close, so the end must come from the button through the message loop.
-TEST_F(FocusTest, DontSaveAndQuitEndsTheRunningMessageLoop) {
-  RunMessageLoopUntilItEnds(1000, &ClickDontSaveAndQuit, 5000);
-  EXPECT_TRUE(host_->EventLoopEndRequested());
-  EXPECT_EQ(file_.writes, 0);
 }
 
 }  // namespace

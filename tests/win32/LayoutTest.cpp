@@ -233,7 +233,7 @@ TEST_F(LayoutTest, ButtonsShowTheirPictureAndTheGreyedHalfWhileDisabled) {
     return win32::WithEmptyColumns(win32::ButtonGlyph("file_glyph", enabled), kGlyphGap).pixels;
   };
   EXPECT_EQ(shown("LogFileSetBtn"), glyph(false));  // logging is off
-  Click("LogCheckBox");
+  ClickControl("LogCheckBox");
   EXPECT_TRUE(IsWindowEnabled(Window("LogFileSetBtn")));
   EXPECT_EQ(shown("LogFileSetBtn"), glyph(true));
 

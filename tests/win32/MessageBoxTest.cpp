@@ -1,5 +1,5 @@
-// The program's message boxes as real Windows message boxes: how each way of closing them is
-// reported, and what they show.
+// The program's message boxes as real Windows message boxes: what they show, and Windows' own key
+// for closing a window. The other ways of closing them are in the shared view suite.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,41 +13,13 @@ namespace {
 using platform::BoxKind;
 using platform::BoxResult;
 
-struct ClosingCase {
-  const char* name;
-  BoxKind kind;
-  BoxAnswer answer;
-  BoxResult expected;
-};
-
-void PrintTo(const ClosingCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class BoxClosingTest : public ::testing::TestWithParam<ClosingCase> {};
-
-TEST_P(BoxClosingTest, ReportsHowTheBoxWasClosed) {
+// Alt+F4 is the system's close command, not the No button, although No is the Escape button.
+TEST(Win32Host, AltF4ClosesTheBoxWithoutAnAnswer) {
   win32::Win32Host host("setup");
-  ModalAnswers answers({AnswerBox(GetParam().answer)});
-  EXPECT_EQ(host.ShowMessage(GetParam().kind, "Would you like to continue?"), GetParam().expected);
+  ModalAnswers answers({AnswerBox(AltF4())});
+  EXPECT_EQ(host.ShowMessage(BoxKind::Warning, "Would you like to continue?"), BoxResult::Closed);
   EXPECT_TRUE(answers.AllAnswered());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Win32Host, BoxClosingTest,
-    ::testing::Values(ClosingCase{"WarningYes", BoxKind::Warning, ClickOn(L"&Yes"), BoxResult::Yes},
-                      ClosingCase{"WarningNo", BoxKind::Warning, ClickOn(L"&No"), BoxResult::No},
-                      ClosingCase{"WarningEnterIsYes", BoxKind::Warning, PressKey(VK_RETURN), BoxResult::Yes},
-                      ClosingCase{"WarningEscapeIsNo", BoxKind::Warning, PressKey(VK_ESCAPE), BoxResult::No},
-                      ClosingCase{"WarningLetterN", BoxKind::Warning, PressKey('N'), BoxResult::No},
-                      // Closing the window is not the No button, although No is the Escape button.
-                      ClosingCase{"WarningCloseBox", BoxKind::Warning, CloseCommand(), BoxResult::Closed},
-                      ClosingCase{"WarningAltF4", BoxKind::Warning, AltF4(), BoxResult::Closed},
-                      ClosingCase{"ErrorOk", BoxKind::Error, ClickOn(L"OK"), BoxResult::Ok},
-                      ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(VK_ESCAPE), BoxResult::Ok},
-                      ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseCommand(), BoxResult::Closed},
-                      ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(VK_RETURN), BoxResult::Ok}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct LookCase {
   const char* name;

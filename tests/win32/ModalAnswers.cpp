@@ -99,27 +99,31 @@ bool IsMessageBox(HWND window) {
   return true;
 }
 
+BoxSeen LookAt(HWND box) {
+  BoxSeen seen;
+  seen.shown = true;
+  seen.title = TextOf(box);
+  GetWindowRect(box, &seen.frame);
+  for (HWND child : Children(box)) {
+    const std::wstring kind = ClassOf(child);
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0 && IsWindowVisible(child)) {
+      seen.buttons.push_back(TextOf(child));
+      if ((style & 0x0F) == BS_DEFPUSHBUTTON) seen.defaultButton = TextOf(child);
+    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+      if ((style & SS_TYPEMASK) == SS_ICON) {
+        seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+      } else if (!TextOf(child).empty()) {
+        seen.text = TextOf(child);
+      }
+    }
+  }
+  return seen;
+}
+
 ModalAnswers::Step AnswerBox(BoxAnswer answer, BoxSeen* seen) {
   return {IsMessageBox, [answer, seen](HWND box) {
-            if (seen != nullptr) {
-              seen->shown = true;
-              seen->title = TextOf(box);
-              GetWindowRect(box, &seen->frame);
-              for (HWND child : Children(box)) {
-                const std::wstring kind = ClassOf(child);
-                const LONG style = GetWindowLongW(child, GWL_STYLE);
-                if (_wcsicmp(kind.c_str(), L"Button") == 0 && IsWindowVisible(child)) {
-                  seen->buttons.push_back(TextOf(child));
-                  if ((style & 0x0F) == BS_DEFPUSHBUTTON) seen->defaultButton = TextOf(child);
-                } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-                  if ((style & SS_TYPEMASK) == SS_ICON) {
-                    seen->icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-                  } else if (!TextOf(child).empty()) {
-                    seen->text = TextOf(child);
-                  }
-                }
-              }
-            }
+            if (seen != nullptr) *seen = LookAt(box);
             switch (answer.by) {
               case BoxAnswer::By::Click:
                 if (HWND button = ChildWithText(box, L"Button", answer.button)) ClickAt(CentreOf(button));

@@ -24,6 +24,7 @@ class ModalAnswers {
   ModalAnswers& operator=(const ModalAnswers&) = delete;
 
   bool AllAnswered() const { return next_ == steps_.size(); }
+  std::size_t Answered() const { return next_; }
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
@@ -58,6 +59,7 @@ BoxAnswer AltF4();
 BoxAnswer CloseCommand();
 
 bool IsMessageBox(HWND window);
+BoxSeen LookAt(HWND box);
 ModalAnswers::Step AnswerBox(BoxAnswer answer, BoxSeen* seen = nullptr);
 
 // The text of a window, a control of another's included.

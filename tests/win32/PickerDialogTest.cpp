@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogFileDialog.h"
 #include "ModalAnswers.h"
 #include "RealInput.h"
 #include "TempFolder.h"
@@ -66,12 +67,7 @@ class OpenFileDialogTest : public ::testing::Test {
  protected:
   TempFolder folder_;
   win32::Win32Host host_{"setup"};
-  toolkit::OpenDialog dialog_{.title = "ZOK log file selection",
-                              .filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Log Files (*.wr)|*.wr",
-                              .options = {OpenOption::HideReadOnly, OpenOption::PathMustExist,
-                                          OpenOption::CreatePrompt, OpenOption::NoNetworkButton},
-                              .fileName = {},
-                              .filterIndex = 1};
+  toolkit::OpenDialog dialog_ = views_test::LogFileDialog();
 };
 
 TEST_F(OpenFileDialogTest, OffersTheKeptFileAndFilterAndKeepsTheNewChoice) {

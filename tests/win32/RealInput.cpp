@@ -25,13 +25,17 @@ bool IsExtendedKey(WORD virtualKey) {
   }
 }
 
-void SendKey(WORD virtualKey, bool up) {
+void SendKey(WORD virtualKey, bool up, bool extended) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = virtualKey;
   input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
   SendInput(1, &input, sizeof(input));
+}
+
+void SendKey(WORD virtualKey, bool up) {
+  SendKey(virtualKey, up, IsExtendedKey(virtualKey));
 }
 
 void SendCharacter(wchar_t character) {
@@ -68,6 +72,11 @@ void Stroke(WORD virtualKey, unsigned modifiers) {
   SendKey(virtualKey, false);
   SendKey(virtualKey, true);
   WithModifiers(modifiers, true);
+}
+
+void StrokeKeypadEnter() {
+  SendKey(VK_RETURN, false, true);
+  SendKey(VK_RETURN, true, true);
 }
 
 void TypeKeys(const std::wstring& text) {

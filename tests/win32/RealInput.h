@@ -16,6 +16,8 @@ void KeyDown(WORD virtualKey);
 void KeyUp(WORD virtualKey);
 // Down and up, with the modifiers held around it.
 void Stroke(WORD virtualKey, unsigned modifiers = kNoModifier);
+// The Enter key of the numeric keypad, which the keyboard sends as an extended Return.
+void StrokeKeypadEnter();
 // Each character through the key that makes it on the keyboard, or as a character of its own where
 // no key does.
 void TypeKeys(const std::wstring& text);
