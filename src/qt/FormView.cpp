@@ -91,9 +91,14 @@ void FormView::BuildPage(const Control& page) {
 }
 
 void FormView::CreateWidgetsOf(const Control* page) {
+  // A line edit lays out its empty text in the application's font before it takes the dialog's: with
+  // the dialog's font as the application's while they are made, that font is never loaded for them.
+  const QFont applicationFont = QApplication::font();
+  QApplication::setFont(font());
   for (const auto& control : form_.Controls()) {
     if (toolkit::FormBinding::PageOf(*control) == page) CreateWidget(*control);
   }
+  QApplication::setFont(applicationFont);
   QWidget* built = page != nullptr ? WidgetOf(*page) : this;
   for (QWidget* child : built->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }
