@@ -83,6 +83,7 @@ bool FormBinding::Built(const Control& control) const {
 }
 
 void FormBinding::BuildPagesHolding(const Control& control) {
+  if (Built(control)) return;  // every lookup of a widget comes here
   std::vector<const Control*> holding;
   for (const Control* page = PageOf(control); page != nullptr; page = PageOf(*page)) holding.push_back(page);
   std::for_each(holding.rbegin(), holding.rend(), [this](const Control* page) { Build(*page); });
