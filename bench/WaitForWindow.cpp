@@ -2,17 +2,19 @@
 // needed for that:
 //   - the wall time from just before exec until a top-level window with the given WM_NAME is
 //     viewable, and until that window's content is no longer a single colour (painted);
-//   - the program's CPU time up to the paint, and its peak resident set (VmHWM) shortly after.
+//   - the program's CPU time up to the paint, and its peak resident set (VmHWM) shortly after, both of
+//     the process that made the window.
 // The program is then ended (SIGTERM, SIGKILL when it does not go) and reaped.
 // A server process that works on the program's behalf (the wine server) can be given: its CPU time
 // from the exec to the paint is reported too.
 //
 // Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM [ARGUMENTS...]
-// Prints "pid", "viewable_ms", "painted_ms", "cpu_ms" and "peak_rss_kib" lines on standard output,
-// then "server_cpu_ms" with --server-pid;
+// Prints "pid" (the process started), "window_pid" (the one measured), "viewable_ms", "painted_ms",
+// "cpu_ms" and "peak_rss_kib" lines on standard output, then "server_cpu_ms" with --server-pid;
 // the program's own output goes to standard error. Exit code 0 on success, 1 on any failure
 // (reason on standard error).
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -194,6 +196,27 @@ std::string ViewableNames(Display* display) {
   return names.empty() ? " none" : names;
 }
 
+// The process that made the window, as it says in _NET_WM_PID: the program itself, also where it was
+// started through a launcher process (Wine may run a program from start.exe, which waits for it).
+std::optional<pid_t> WindowPid(Display* display, Window window) {
+  const Atom property = XInternAtom(display, "_NET_WM_PID", True);
+  if (property == None) return std::nullopt;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
+                         &data) != Success ||
+      data == nullptr)
+    return std::nullopt;
+  std::optional<pid_t> pid;
+  if (type == XA_CARDINAL && format == 32 && count == 1)
+    pid = static_cast<pid_t>(*reinterpret_cast<long*>(data));
+  XFree(data);
+  return pid;
+}
+
 // Nothing has been drawn while the whole window is one colour (its background, or black): the
 // first row is all one pixel value and every other row is the same as the first.
 bool HasSeveralColors(Display* display, Window window) {
@@ -323,20 +346,21 @@ void Measure(const Options& options) {
     Fail("timed out waiting for the window to be painted (it stayed one colour)");
   }
   const Clock::time_point painted = Clock::now();
-  const std::optional<double> cpu = CpuMilliseconds(child.Pid());
-  if (!cpu) Fail("cannot read the CPU time of process " + std::to_string(child.Pid()));
+  const pid_t painter = WindowPid(display, *window).value_or(child.Pid());
+  const std::optional<double> cpu = CpuMilliseconds(painter);
+  if (!cpu) Fail("cannot read the CPU time of process " + std::to_string(painter));
   const double serverCpuToPaint = options.serverPid ? serverCpu() - serverCpuBefore : 0;
 
   std::this_thread::sleep_for(kSettleBeforeMemory);
   if (const auto ended = child.EndedAlready())
     Fail("the program " + *ended + " right after painting its window");
-  const std::optional<long> peak = PeakResidentKiB(child.Pid());
-  if (!peak) Fail("cannot read VmHWM of process " + std::to_string(child.Pid()));
+  const std::optional<long> peak = PeakResidentKiB(painter);
+  if (!peak) Fail("cannot read VmHWM of process " + std::to_string(painter));
   const pid_t pid = child.Pid();
   child.Stop();
   XCloseDisplay(display);
 
-  std::printf("pid %d\n", static_cast<int>(pid));
+  std::printf("pid %d\nwindow_pid %d\n", static_cast<int>(pid), static_cast<int>(painter));
   std::printf("viewable_ms %.1f\npainted_ms %.1f\ncpu_ms %.1f\npeak_rss_kib %ld\n",
               Milliseconds(viewable - child.Started()), Milliseconds(painted - child.Started()), *cpu, *peak);
   if (options.serverPid) std::printf("server_cpu_ms %.1f\n", serverCpuToPaint);

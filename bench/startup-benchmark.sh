@@ -221,24 +221,33 @@ run_traced() {
   awk '$1 == "pid" { print $2 }' <<<"$figures" >>"$1"
 }
 
-# requests PID: the requests the process made before its first paint (its first get_update_region
-# request). A trace line starts with the server's id of the calling thread; a request line has the
+# requests PID: the requests the program made before its first paint: its first get_update_region
+# request that asks for the region to paint (flag UPDATE_PAINT, 4), as BeginPaint and UpdateWindow
+# do. Wine asks for the region to erase (flags 3, no UPDATE_PAINT) whenever a window is moved, shown
+# or restacked, long before anything is painted. A trace line starts with the server's id of the calling thread; a request line has the
 # request's name and its fields in parentheses, its reply line "() = " after the name. The process's
-# first thread names the process's Unix pid; a thread it starts in itself (process=ffffffff) is named
-# in the reply to new_thread. Other processes' requests (Wine's own services, the desktop) are left
-# out: how many of them fall in the same span depends on timing.
+# first thread names the process's Unix pid; a thread it starts (new_thread) is named in the reply,
+# in the same process for process=ffffffff and otherwise as the first thread of a process it
+# started: some Wine installations run a program through a launcher process (start.exe), and then
+# the process that paints is the launcher's child. Only the painting process's requests are
+# counted. Other processes' requests (Wine's own services, the desktop) are left out: how many of
+# them fall in the same span depends on timing.
 requests() {
   awk -v pid="$1" '
     { thread = substr($1, 1, length($1) - 1) }
-    $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { ours[thread] = 1 }
-    !(thread in ours) { next }
-    $2 == "get_update_region(" { painting = 1; exit }
-    $2 ~ /^[a-z0-9_]+\($/ { count++ }
+    $2 == "init_first_thread(" && $3 == "unix_pid=" pid "," { process[thread] = thread }
+    !(thread in process) { next }
+    $2 == "get_update_region(" && $0 ~ /flags=[0-9a-f]*[4-7c-f][ ,]/ { painting = 1; exit }
+    $2 ~ /^[a-z0-9_]+\($/ { count[process[thread]]++ }
     $2 == "new_thread(" { own_thread[thread] = ($3 == "process=ffffffff,") }
-    $2 == "new_thread()" && own_thread[thread] && match($0, /tid=[0-9a-f]+/) {
-      ours[substr($0, RSTART + 4, RLENGTH - 4)] = 1
+    $2 == "new_thread()" && match($0, /tid=[0-9a-f]+/) {
+      started = substr($0, RSTART + 4, RLENGTH - 4)
+      process[started] = own_thread[thread] ? process[thread] : started
     }
-    END { if (!painting) { print "no paint of process " pid " in the trace" > "/dev/stderr"; exit 1 }; print count }
+    END {
+      if (!painting) { print "no paint of process " pid " in the trace" > "/dev/stderr"; exit 1 }
+      print count[process[thread]]
+    }
   ' "$work/server.log"
 }
 

@@ -55,10 +55,8 @@ FormView::FormView(toolkit::Form& form) : form_(form), binding_(form, *this) {
   setFixedSize(Scaled({0, 0, description.clientWidth, description.clientHeight}).size());
   if (!description.font.family.empty()) setFont(FontOf(description.font));
 
-  for (const auto& control : form.Controls()) CreateWidget(*control);
   setFocusPolicy(Qt::NoFocus);
-  for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
-
+  CreateWidgetsOf(nullptr);
   binding_.ShowEverything();
   qApp->installEventFilter(this);
 }
@@ -77,7 +75,8 @@ void FormView::ShowCentred() {
   activateWindow();
 }
 
-QWidget* FormView::WidgetOf(const Control& control) const {
+QWidget* FormView::WidgetOf(const Control& control) {
+  binding_.BuildPagesHolding(control);
   const auto found = widgets_.find(&control);
   return found != widgets_.end() ? found->second : nullptr;
 }
@@ -85,6 +84,23 @@ QWidget* FormView::WidgetOf(const Control& control) const {
 QRect FormView::Scaled(const toolkit::Bounds& bounds) const {
   const auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels * scale_)); };
   return {scaled(bounds.left), scaled(bounds.top), scaled(bounds.width), scaled(bounds.height)};
+}
+
+void FormView::BuildPage(const Control& page) {
+  CreateWidgetsOf(&page);
+}
+
+void FormView::CreateWidgetsOf(const Control* page) {
+  // A line edit lays out its empty text in the application's font before it takes the dialog's: with
+  // the dialog's font as the application's while they are made, that font is never loaded for them.
+  const QFont applicationFont = QApplication::font();
+  QApplication::setFont(font());
+  for (const auto& control : form_.Controls()) {
+    if (toolkit::FormBinding::PageOf(*control) == page) CreateWidget(*control);
+  }
+  QApplication::setFont(applicationFont);
+  QWidget* built = page != nullptr ? WidgetOf(*page) : this;
+  for (QWidget* child : built->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }
 
 void FormView::CreateWidget(Control& control) {

@@ -28,8 +28,8 @@ class FormView : public QWidget, private toolkit::FormDisplay {
   // Shows the window centred on the screen and activates it; the first activation runs the form's.
   void ShowCentred();
 
-  // The widget that draws a control.
-  QWidget* WidgetOf(const toolkit::Control& control) const;
+  // The widget that draws a control, its page built first if it was not.
+  QWidget* WidgetOf(const toolkit::Control& control);
 
  protected:
   bool event(QEvent* event) override;
@@ -38,6 +38,9 @@ class FormView : public QWidget, private toolkit::FormDisplay {
 
  private:
   // Building the widgets (FormView.cpp).
+  void BuildPage(const toolkit::Control& page) override;
+  // The widgets of the controls a page's build makes (null: those made with the window).
+  void CreateWidgetsOf(const toolkit::Control* page);
   void CreateWidget(toolkit::Control& control);
   QWidget* NewWidget(toolkit::Control& control, QWidget* parent);
   QWidget* NewEdit(toolkit::Control& control, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "toolkit/FormBinding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -23,10 +24,6 @@ bool ShowsAccessKeys(Kind kind) {
   }
 }
 
-bool ShowsText(Kind kind) {
-  return ShowsAccessKeys(kind) || kind == Kind::Label || kind == Kind::Edit;
-}
-
 }  // namespace
 
 FormBinding::FormBinding(Form& form, FormDisplay& display)
@@ -44,26 +41,71 @@ void FormBinding::Run(Call&& call, const Control* clickedEdit) {
     const InCall guard(inModelCall_);
     std::forward<Call>(call)();
   }
+  ShowFocus();
   const Control* focused = form_.Focused();
-  display_.ShowFocus(focused);
   if (focusNotices_ > 0 && IsEdit(focused) && focused != clickedEdit) display_.SelectAll(*focused);
 }
 
 void FormBinding::ShowEverything() {
-  for (const auto& control : form_.Controls()) {
-    ShowText(*control);
-    display_.ShowEnabled(*control, control->EnabledWithItsParents());
-    ShowChecked(*control);
-    if (control->GetKind() == Kind::ColorPanel) display_.ShowColor(*control);
-    ShowActivePage(*control);
-  }
-  display_.ShowFocus(form_.Focused());
+  ShowControlsOf(nullptr);
+  ShowFocus();
   form_.Subscribe([weak = std::weak_ptr<FormBinding*>(self_)](const Control& control, Change change) {
     if (const auto self = weak.lock()) (*self)->Show(control, change);
   });
 }
 
+void FormBinding::ShowControlsOf(const Control* page) {
+  for (const auto& control : form_.Controls()) {
+    if (PageOf(*control) == page) ShowState(*control);
+  }
+}
+
+void FormBinding::ShowState(const Control& control) {
+  ShowText(control);
+  display_.ShowEnabled(control, control.EnabledWithItsParents());
+  ShowChecked(control);
+  if (control.GetKind() == Kind::ColorPanel) display_.ShowColor(control);
+  ShowActivePage(control);
+}
+
+const Control* FormBinding::PageOf(const Control& control) {
+  for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
+    if (c->GetKind() == Kind::TabSheet) return c;
+  }
+  return nullptr;
+}
+
+bool FormBinding::Built(const Control& control) const {
+  for (const Control* page = PageOf(control); page != nullptr; page = PageOf(*page)) {
+    if (std::find(builtPages_.begin(), builtPages_.end(), page) == builtPages_.end()) return false;
+  }
+  return true;
+}
+
+void FormBinding::BuildPagesHolding(const Control& control) {
+  if (Built(control)) return;  // every lookup of a widget comes here
+  std::vector<const Control*> holding;
+  for (const Control* page = PageOf(control); page != nullptr; page = PageOf(*page)) holding.push_back(page);
+  std::for_each(holding.rbegin(), holding.rend(), [this](const Control* page) { Build(*page); });
+}
+
+void FormBinding::Build(const Control& page) {
+  if (std::find(builtPages_.begin(), builtPages_.end(), &page) != builtPages_.end()) return;
+  // Marked first: the view's lookups while it builds find the page built.
+  builtPages_.push_back(&page);
+  display_.BuildPage(page);
+  ShowControlsOf(&page);
+}
+
+void FormBinding::ShowFocus() {
+  const Control* focused = form_.Focused();
+  if (focused != nullptr) BuildPagesHolding(*focused);
+  display_.ShowFocus(focused);
+}
+
 void FormBinding::Show(const Control& control, Change change) {
+  // A control on a page not built yet is shown as the model has it when the page is built.
+  if (change != Change::Focus && !Built(control)) return;
   switch (change) {
     case Change::Text:
       ShowText(control);
@@ -85,7 +127,7 @@ void FormBinding::Show(const Control& control, Change change) {
       break;
     case Change::Focus:
       ++focusNotices_;
-      display_.ShowFocus(form_.Focused());
+      ShowFocus();
       break;
   }
 }
@@ -100,7 +142,9 @@ void FormBinding::ShowText(const Control& control) {
 
 void FormBinding::ShowEnabledFrom(const Control& control) {
   display_.ShowEnabled(control, control.EnabledWithItsParents());
-  for (const Control* child : control.Children()) ShowEnabledFrom(*child);
+  for (const Control* child : control.Children()) {
+    if (Built(*child)) ShowEnabledFrom(*child);
+  }
 }
 
 void FormBinding::ShowChecked(const Control& control) {
@@ -109,8 +153,14 @@ void FormBinding::ShowChecked(const Control& control) {
 }
 
 void FormBinding::ShowActivePage(const Control& notebook) {
-  if (notebook.GetKind() == Kind::Notebook && !notebook.Children().empty())
-    display_.ShowActivePage(notebook, form_.ActivePage(notebook));
+  if (notebook.GetKind() != Kind::Notebook || notebook.Children().empty()) return;
+  const Control& page = form_.ActivePage(notebook);
+  Build(page);
+  display_.ShowActivePage(notebook, page);
+}
+
+bool FormBinding::ShowsText(Kind kind) {
+  return ShowsAccessKeys(kind) || kind == Kind::Label || kind == Kind::Edit;
 }
 
 std::string FormBinding::ShownText(const Control& control) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Form.h"
 #include "toolkit/FormDisplay.h"
@@ -24,8 +25,18 @@ class FormBinding {
   FormBinding(const FormBinding&) = delete;
   FormBinding& operator=(const FormBinding&) = delete;
 
-  // Shows the model's whole state once; after it, every change of the model as it happens.
+  // Shows the model's whole state once; after it, every change of the model as it happens. Only the
+  // pages active now are built; the others are built, and show the model as it is then, when they
+  // are first shown, the focus goes into them, or BuildPagesHolding is called. Until then nothing
+  // about their controls reaches the display.
   void ShowEverything();
+
+  // Builds the pages holding a control that are not built yet, outermost first, so that its widget
+  // exists: for a view's lookups of the widget of any control.
+  void BuildPagesHolding(const Control& control);
+  // The tab sheet whose build makes the control's widget: the nearest one holding it, or null for a
+  // control the view builds with its window.
+  static const Control* PageOf(const Control& control);
 
   // The window became active; the first time runs the form's activation.
   void Activate();
@@ -63,6 +74,8 @@ class FormBinding {
   // its context menu): only the focused edit does.
   bool FollowsMouse(const Control* control) const;
 
+  // Whether a control of the kind draws a text, which ShownText gives.
+  static bool ShowsText(Kind kind);
   // The text a control draws: a caption's ampersand is shown as itself, never as an access key
   // that would bypass the model.
   static std::string ShownText(const Control& control);
@@ -76,6 +89,12 @@ class FormBinding {
   template <typename Call>
   void Run(Call&& call, const Control* clickedEdit = nullptr);
   void Show(const Control& control, Change change);
+  // The state of every control that the page's build makes (null: those built with the window).
+  void ShowControlsOf(const Control* page);
+  void ShowState(const Control& control);
+  bool Built(const Control& control) const;  // every page holding it is built
+  void Build(const Control& page);
+  void ShowFocus();
   void ShowText(const Control& control);
   void ShowEnabledFrom(const Control& control);
   void ShowChecked(const Control& control);
@@ -83,6 +102,7 @@ class FormBinding {
 
   Form& form_;
   FormDisplay& display_;
+  std::vector<const Control*> builtPages_;
   std::shared_ptr<FormBinding*> self_;  // the form's subscription holds it weakly
   bool inModelCall_ = false;
   bool activated_ = false;

@@ -12,6 +12,11 @@ class FormDisplay {
  public:
   virtual ~FormDisplay() = default;
 
+  // Makes the widgets of the controls on a tab sheet (those FormBinding::PageOf names it for), the
+  // first time the page is needed, so that start-up pays only for the page shown. The page's own
+  // widget and its tab exist with the window. The binding then shows the page's state.
+  virtual void BuildPage(const Control& page) = 0;
+
   // Labels, buttons, check boxes, radio buttons, group boxes, tabs and edits; `shown` is the text
   // as the widget must draw it (see FormBinding::ShownText).
   virtual void ShowText(const Control& control, const std::string& shown) = 0;

@@ -125,11 +125,10 @@ FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form
       DeleteMenu(menu, command, MF_BYCOMMAND);
   }
   dpi_ = DpiOfWindow(window_);
+  fonts_.SetDpi(dpi_);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(description.font)), FALSE);
 
-  int id = 1;
-  for (const auto& control : form.Controls()) CreateControl(*control, id++);
-  ArrangeZOrder();
-  Layout();
+  BuildControlsOf(nullptr);
   binding_.ShowEverything();
   // The focus is always marked, however it moved: there is no dialog manager to show it on a key.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
@@ -183,7 +182,8 @@ void FormView::ShowCentred() {
   SetForegroundWindow(window_);
 }
 
-HWND FormView::WindowOf(const Control& control) const {
+HWND FormView::WindowOf(const Control& control) {
+  binding_.BuildPagesHolding(control);
   const auto found = windows_.find(&control);
   return found != windows_.end() ? found->second : nullptr;
 }
@@ -196,24 +196,46 @@ Control* FormView::ControlAt(HWND window) const {
   return nullptr;
 }
 
-HWND FormView::ContainerWindowOf(const Control& control) const {
+HWND FormView::ContainerWindowOf(const Control& control) {
   for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
     if (IsContainer(c->GetKind())) return WindowOf(*c);
   }
   return window_;
 }
 
+void FormView::BuildPage(const Control& page) {
+  BuildControlsOf(&page);
+}
+
+void FormView::BuildControlsOf(const Control* page) {
+  std::vector<const Control*> built;
+  int id = 0;
+  for (const auto& control : form_.Controls()) {
+    ++id;  // the same for a control whenever its page is built
+    if (toolkit::FormBinding::PageOf(*control) != page) continue;
+    CreateControl(*control, id);
+    built.push_back(control.get());
+  }
+  ArrangeZOrder(built);
+  for (const Control* control : built) LayOut(*control);
+}
+
 void FormView::CreateControl(Control& control, int id) {
   const NativeKind native = NativeKindOf(control.GetKind());
-  const bool shown = control.GetKind() != Kind::TabSheet;  // the active page is shown with the notebook
+  const bool isPage = control.GetKind() == Kind::TabSheet;
+  // Made with its caption, so that it is measured and placed once; a page's caption is its tab's.
+  const std::wstring caption = toolkit::FormBinding::ShowsText(control.GetKind())
+                                   ? platform::WideFromAnsi(toolkit::FormBinding::ShownText(control))
+                                   : std::wstring();
+  // The active page is shown with the notebook.
   const HWND window =
-      CreateWindowExW(native.exStyle, native.className, L"", native.style | (shown ? WS_VISIBLE : 0), 0, 0, 0,
-                      0, ContainerWindowOf(control), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                      GetModuleHandleW(nullptr), nullptr);
+      CreateWindowExW(native.exStyle, native.className, isPage ? L"" : caption.c_str(),
+                      native.style | (isPage ? 0 : WS_VISIBLE), 0, 0, 0, 0, ContainerWindowOf(control),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 
   switch (control.GetKind()) {
     case Kind::TabSheet:
-      tabs::Append(WindowOf(*control.Parent()), std::wstring());
+      tabs::Append(WindowOf(*control.Parent()), caption);
       break;
     case Kind::Edit:
       edit::SetTypingLimit(window, std::max(control.Description().maxLength, 0));
@@ -225,13 +247,13 @@ void FormView::CreateControl(Control& control, int id) {
   controls_[window] = &control;
 }
 
-void FormView::ArrangeZOrder() {
+void FormView::ArrangeZOrder(const std::vector<const Control*>& controls) {
   constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  for (const auto& control : form_.Controls()) {
+  for (const Control* control : controls) {
     if (control->GetKind() == Kind::Notebook || control->GetKind() == Kind::GroupBox)
       SetWindowPos(WindowOf(*control), HWND_BOTTOM, 0, 0, 0, 0, keep);
   }
-  for (const auto& control : form_.Controls()) {
+  for (const Control* control : controls) {
     // Screen readers name an edit by the static text that comes just before it in the z-order.
     if (control->GetKind() != Kind::Edit) continue;
     if (const Control* label = toolkit::RowLabel(*control))
@@ -241,16 +263,21 @@ void FormView::ArrangeZOrder() {
 
 void FormView::Layout() {
   fonts_.SetDpi(dpi_);
-  const toolkit::FontSpec& formFont = form_.Description().font;
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(formFont)), FALSE);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(form_.Description().font)), FALSE);
   for (const auto& control : form_.Controls()) {
-    const toolkit::FontSpec& font =
-        control->Description().font.family.empty() ? formFont : control->Description().font;
-    SendMessageW(WindowOf(*control), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(font)), FALSE);
-    ShowPictures(*control);
-    PlaceControl(*control);
+    // A page not built yet is laid out when it is.
+    if (windows_.count(control.get()) != 0) LayOut(*control);
   }
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void FormView::LayOut(const Control& control) {
+  const toolkit::FontSpec& formFont = form_.Description().font;
+  const toolkit::FontSpec& font =
+      control.Description().font.family.empty() ? formFont : control.Description().font;
+  SendMessageW(WindowOf(control), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(font)), FALSE);
+  ShowPictures(control);
+  PlaceControl(control);
 }
 
 void FormView::PlaceControl(const Control& control) {
@@ -259,7 +286,7 @@ void FormView::PlaceControl(const Control& control) {
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT FormView::PageArea(const Control& page) const {
+RECT FormView::PageArea(const Control& page) {
   // The page has its own size, whatever height the system gives the tab row: it sits at the
   // display area's left and bottom edges.
   const HWND notebook = WindowOf(*page.Parent());
@@ -273,7 +300,7 @@ RECT FormView::PageArea(const Control& page) const {
   return {left, bottom - Scaled(size.height, dpi_), left + Scaled(size.width, dpi_), bottom};
 }
 
-RECT FormView::ControlArea(const Control& control) const {
+RECT FormView::ControlArea(const Control& control) {
   const POINT origin = ContainerOrigin(control);
   const toolkit::Bounds& bounds = control.Description().bounds;
   RECT area{Scaled(origin.x + bounds.left, dpi_), Scaled(origin.y + bounds.top, dpi_),

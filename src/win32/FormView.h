@@ -31,8 +31,9 @@ class FormView : private toolkit::FormDisplay {
   // Shows the window centred on its screen and activates it; the first activation runs the form's.
   void ShowCentred();
 
-  // The window that draws a control (for the notebook, the tab control).
-  HWND WindowOf(const toolkit::Control& control) const;
+  // The window that draws a control (for the notebook, the tab control), its page built first if it
+  // was not.
+  HWND WindowOf(const toolkit::Control& control);
   // The control that a window draws, or that the nearest of its parents draws; null for none of ours.
   toolkit::Control* ControlAt(HWND window) const;
 
@@ -47,13 +48,18 @@ class FormView : private toolkit::FormDisplay {
   static FormView* Of(HWND window);
   LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  void BuildPage(const toolkit::Control& page) override;
+  // Creates, stacks and lays out the controls a page's build makes (null: those made with the window).
+  void BuildControlsOf(const toolkit::Control* page);
   void CreateControl(toolkit::Control& control, int id);
-  HWND ContainerWindowOf(const toolkit::Control& control) const;
-  void ArrangeZOrder();
+  HWND ContainerWindowOf(const toolkit::Control& control);
+  void ArrangeZOrder(const std::vector<const toolkit::Control*>& controls);
+  // Everything built, for the monitor's resolution.
   void Layout();
+  void LayOut(const toolkit::Control& control);
   void PlaceControl(const toolkit::Control& control);
-  RECT PageArea(const toolkit::Control& page) const;
-  RECT ControlArea(const toolkit::Control& control) const;
+  RECT PageArea(const toolkit::Control& page);
+  RECT ControlArea(const toolkit::Control& control);
   void ShowPictures(const toolkit::Control& control);
 
   // Showing the model (FormViewMirror.cpp).

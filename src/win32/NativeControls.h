@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "win32/WindowsApi.h"
@@ -37,6 +38,15 @@ inline void SetText(HWND tabs, int index, std::wstring text) {
   item.mask = TCIF_TEXT;
   item.pszText = text.data();
   SendMessageW(tabs, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+inline std::wstring Text(HWND tabs, int index) {
+  wchar_t text[256] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = static_cast<int>(std::size(text));
+  SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return item.pszText;  // the control may hand back its own copy instead of filling the buffer
 }
 // Sends no page-change notification.
 inline void Select(HWND tabs, int index) {

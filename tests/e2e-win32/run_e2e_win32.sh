@@ -154,12 +154,20 @@ expect_client_size 426 303
 taskbar=$(taskbar_windows)
 [ "$(cut -f2 <<<"$taskbar")" = setup ] || fail "the taskbar lists \"$taskbar\", not setup alone"
 label_width_96=$(label_width)
-# Screen readers name each edit after the label just before it in the z-order.
-for label in "$MEM_UPDATE_LABEL" 'CPU usage sensor refresh interval :' 'If free physical memory is lower than :' \
-  '... and CPU usage is under :' 'Delay between optimizations :' \
-  'Play sound if free physical memory is lower than :' 'Play sound if free virtual memory is lower than :'; do
-  expect_line "edit labels" "$controls" class=Edit "label=$label"
-done
+# Screen readers name each edit after the label just before it in the z-order, on each page once
+# it is shown: a page's controls are made when it is first shown.
+declare -A edit_labels=(
+  [Sensors]="$MEM_UPDATE_LABEL|CPU usage sensor refresh interval :|If free physical memory is lower than :|... and CPU usage is under :|Delay between optimizations :"
+  [Sounds]='Play sound if free physical memory is lower than :|Play sound if free virtual memory is lower than :'
+)
+expect_edit_labels() {
+  local label labels
+  IFS='|' read -r -a labels <<<"${edit_labels[$1]:-}"
+  for label in "${labels[@]}"; do
+    expect_line "edit labels" "$controls" class=Edit "label=$label"
+  done
+}
+expect_edit_labels Sensors
 shot page_sensors "$main"
 keys "$main" ctrl+a
 type_text "$main" 45
@@ -167,6 +175,7 @@ expect_main "typed" class=Edit "label=$MEM_UPDATE_LABEL" text=45 focused=1
 for page in Sounds Colors About; do
   keys "$main" ctrl+Tab
   expect_main "ctrl+Tab" class=SysTabControl32 "page=$page"
+  expect_edit_labels "$page"
   shot "page_${page,,}" "$main"
 done
 expect_line "About page" "$controls" class=Button "text=Visit Home page" visible=1

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,29 +14,40 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A view without a window: every "show" the binding asks for, written down.
+// A view without a window: every "show" the binding asks for, written down. Like a real view it
+// has no widget for a control whose page is not built: a show of one is written to `unbuilt`, and
+// so is a page built twice.
 class RecordingDisplay final : public FormDisplay {
  public:
+  void BuildPage(const Control& page) override {
+    Check(page);
+    if (std::find(built_.begin(), built_.end(), &page) != built_.end())
+      unbuilt.push_back("again:" + page.Name());
+    built_.push_back(&page);
+    shows.push_back("build:" + page.Name());
+  }
   void ShowText(const Control& control, const std::string& shown) override {
-    shows.push_back("text:" + control.Name() + "=" + shown);
+    Record(control, "text:" + control.Name() + "=" + shown);
   }
   void ShowEnabled(const Control& control, bool enabled) override {
-    shows.push_back("enabled:" + control.Name() + "=" + (enabled ? "1" : "0"));
+    Record(control, "enabled:" + control.Name() + "=" + (enabled ? "1" : "0"));
   }
   void ShowChecked(const Control& control, bool checked) override {
-    shows.push_back("checked:" + control.Name() + "=" + (checked ? "1" : "0"));
+    Record(control, "checked:" + control.Name() + "=" + (checked ? "1" : "0"));
   }
-  void ShowColor(const Control& panel) override { shows.push_back("color:" + panel.Name()); }
+  void ShowColor(const Control& panel) override { Record(panel, "color:" + panel.Name()); }
   void ShowArmed(const Control& control, bool armed) override {
-    shows.push_back("armed:" + control.Name() + "=" + (armed ? "1" : "0"));
+    Record(control, "armed:" + control.Name() + "=" + (armed ? "1" : "0"));
   }
   void ShowActivePage(const Control& notebook, const Control& page) override {
-    shows.push_back("page:" + notebook.Name() + "=" + page.Name());
+    Check(page);
+    Record(notebook, "page:" + notebook.Name() + "=" + page.Name());
   }
   void ShowFocus(const Control* focused) override {
+    if (focused != nullptr) Check(*focused);
     shows.push_back("focus:" + (focused != nullptr ? focused->Name() : std::string("-")));
   }
-  void SelectAll(const Control& edit) override { shows.push_back("select:" + edit.Name()); }
+  void SelectAll(const Control& edit) override { Record(edit, "select:" + edit.Name()); }
 
   Log Take() { return std::exchange(shows, {}); }
   bool Saw(const std::string& show) const {
@@ -43,6 +55,20 @@ class RecordingDisplay final : public FormDisplay {
   }
 
   Log shows;
+  Log unbuilt;
+
+ private:
+  void Record(const Control& control, std::string show) {
+    Check(control);
+    shows.push_back(std::move(show));
+  }
+  void Check(const Control& control) {
+    if (const Control* page = FormBinding::PageOf(control);
+        page != nullptr && std::find(built_.begin(), built_.end(), page) == built_.end())
+      unbuilt.push_back(control.Name());
+  }
+
+  std::vector<const Control*> built_;
 };
 
 class FormBindingTest : public ::testing::Test {
@@ -79,13 +105,20 @@ TEST(FormBindingShowTest, ShowsEveryControlOnceThenFollowsTheModel) {
   FormBinding binding{form, display};
   binding.ShowEverything();
   const Log shown = display.Take();
-  for (const char* expected : {"text:Label=a label", "text:Check=R&&D", "text:Page2=Two",
-                               "text:Edit1=", "enabled:Box1=0", "enabled:Check=0", "enabled:Save=1",
-                               "checked:RadioA=0", "color:Swatch", "page:Book=Page1", "focus:-"})
+  for (const char* expected :
+       {"text:Label=a label", "text:Check=R&&D", "text:Page2=Two", "text:Edit1=", "enabled:Box1=0",
+        "enabled:Check=0", "enabled:Save=1", "page:Book=Page1", "focus:-"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  // The page not shown comes with its build.
+  binding.BuildPagesHolding(form["RadioA"]);
+  const Log page2 = display.Take();
+  for (const char* expected : {"checked:RadioA=0", "color:Swatch"})
+    EXPECT_NE(std::find(page2.begin(), page2.end(), expected), page2.end()) << expected;
   for (const char* absent : {"text:Top", "text:Book", "text:Swatch", "checked:Save", "color:Check"}) {
     for (const std::string& show : shown) EXPECT_EQ(show.rfind(absent, 0), std::string::npos) << show;
+    for (const std::string& show : page2) EXPECT_EQ(show.rfind(absent, 0), std::string::npos) << show;
   }
+  EXPECT_EQ(display.unbuilt, Log{});
 
   // A container's state reaches every control inside it.
   form.SetEnabled(form["Box1"], true);
@@ -94,6 +127,106 @@ TEST(FormBindingShowTest, ShowsEveryControlOnceThenFollowsTheModel) {
   form.SetEnabled(form["Page1"], false);
   EXPECT_TRUE(display.Saw("enabled:Check=0"));
 }
+
+// Pages are built when first needed; whatever route a control's state takes to the display, its
+// page is built first, once, and shows the model as it is at that moment.
+struct PageBuildCase {
+  const char* name;
+  std::function<void(TestForm&)> before;  // before the binding shows anything
+  std::function<void(TestForm&, FormBinding&)> act;
+  Log inOrder;  // shows expected in this order, among others
+  Log builds;   // every page built, in order
+};
+void PrintTo(const PageBuildCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class PageBuildTest : public ::testing::TestWithParam<PageBuildCase> {};
+
+TEST_P(PageBuildTest, APageIsBuiltOnceBeforeAnythingOfItIsShown) {
+  const PageBuildCase& row = GetParam();
+  ScriptedHost host;
+  TestForm form{host};
+  if (row.before) row.before(form);
+  RecordingDisplay display;
+  FormBinding binding{form, display};
+  binding.ShowEverything();
+  binding.Activate();
+  row.act(form, binding);
+
+  Log builds;
+  for (const std::string& show : display.shows) {
+    if (show.rfind("build:", 0) == 0) builds.push_back(show.substr(6));
+  }
+  EXPECT_EQ(builds, row.builds);
+  EXPECT_EQ(display.unbuilt, Log{});
+  auto next = display.shows.begin();
+  for (const std::string& expected : row.inOrder) {
+    next = std::find(next, display.shows.end(), expected);
+    ASSERT_NE(next, display.shows.end()) << expected << " missing or out of order";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PageBuildTest,
+    ::testing::Values(PageBuildCase{"OnlyThePageShownAtTheStart",
+                                    nullptr,
+                                    [](TestForm&, FormBinding&) {},
+                                    {"build:Page1", "text:Label=a label", "page:Book=Page1"},
+                                    {"Page1"}},
+                      PageBuildCase{"ATabPress",
+                                    nullptr,
+                                    [](TestForm& form, FormBinding& binding) {
+                                      binding.PressTab(form["Book"], form["Page2"]);
+                                    },
+                                    {"build:Page2", "text:RadioA=a", "checked:RadioA=0", "color:Swatch",
+                                     "page:Book=Page2"},
+                                    {"Page1", "Page2"}},
+                      PageBuildCase{"APageChangeByKey",
+                                    nullptr,
+                                    [](TestForm& form, FormBinding& binding) {
+                                      form.SetFocus(form["Book"]);
+                                      binding.Key({.code = KeyCode::Tab, .ctrl = true}, &form["Book"]);
+                                    },
+                                    {"build:Page2", "page:Book=Page2"},
+                                    {"Page1", "Page2"}},
+                      PageBuildCase{"ChangesWaitForTheBuildAndShowAsTheyAreThen",
+                                    nullptr,
+                                    [](TestForm& form, FormBinding& binding) {
+                                      form.SetText(form["RadioA"], "new");
+                                      form.SetText(form["RadioA"], "newer");
+                                      form.SetEnabled(form["Box2"], false);
+                                      form.SetChecked(form["RadioB"], true);
+                                      form.SetColor(form["Swatch"], 0xFF);
+                                      binding.BuildPagesHolding(form["RadioB"]);
+                                    },
+                                    {"build:Page2", "text:RadioA=newer", "enabled:RadioA=0",
+                                     "checked:RadioB=1", "color:Swatch"},
+                                    {"Page1", "Page2"}},
+                      PageBuildCase{"AContainerAcrossPagesReachesOnlyWhatIsBuilt",
+                                    nullptr,
+                                    [](TestForm& form, FormBinding&) { form.SetEnabled(form["Top"], false); },
+                                    {"enabled:Top=0", "enabled:Check=0", "enabled:Page2=0"},
+                                    {"Page1"}},
+                      PageBuildCase{"LookupsBuildOnce",
+                                    nullptr,
+                                    [](TestForm& form, FormBinding& binding) {
+                                      binding.BuildPagesHolding(form["RadioA"]);
+                                      binding.BuildPagesHolding(form["Swatch"]);
+                                      binding.BuildPagesHolding(form["Save"]);
+                                      binding.BuildPagesHolding(form["Page3"]);
+                                    },
+                                    {"build:Page2", "checked:RadioA=0"},
+                                    {"Page1", "Page2"}},
+                      PageBuildCase{"TheFocusOnAPageBeforeTheStart",
+                                    [](TestForm& form) {
+                                      form.SetActivePage(form["Page2"]);
+                                      form.SetFocus(form["RadioA"]);
+                                    },
+                                    [](TestForm&, FormBinding&) {},
+                                    {"build:Page2", "checked:RadioA=0", "focus:RadioA"},
+                                    {"Page2"}}),
+    [](const ::testing::TestParamInfo<PageBuildCase>& info) { return std::string(info.param.name); });
 
 struct CaptionCase {
   Kind kind;
