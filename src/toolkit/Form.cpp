@@ -34,7 +34,10 @@ void PreOrder(const std::vector<Control*>& children, std::vector<Control*>& out)
 
 }  // namespace
 
-Form::Form(FormSpec description, Host& host) : spec_(std::move(description)), host_(host) {}
+// A box or dialog coming up between a press and its release cancels the click: the control held is
+// let go at once rather than left pushed in under it.
+Form::Form(FormSpec description, Host& host)
+    : spec_(std::move(description)), host_(host, [this] { Arm(nullptr, false); }) {}
 
 Form::~Form() = default;
 
@@ -205,8 +208,8 @@ void Form::UserPressDown(Control& control) {
 void Form::UserRelease(Control* over, bool windowActive) {
   if (armed_ == nullptr || armedByKey_) return;
   Control& control = *armed_;
-  const bool clicks = over == &control && windowActive && host_.ModalsShown() == modalsWhenArmed_ &&
-                      CanFocus(control) && (control.GetKind() == Kind::ColorPanel || Focused() == &control);
+  const bool clicks = over == &control && windowActive && CanFocus(control) &&
+                      (control.GetKind() == Kind::ColorPanel || Focused() == &control);
   Arm(nullptr, false);
   if (clicks) Press(control);
 }
@@ -223,7 +226,6 @@ void Form::UserPress(Control& control) {
 void Form::Arm(Control* control, bool byKey) {
   Control* previous = std::exchange(armed_, control);
   armedByKey_ = byKey;
-  modalsWhenArmed_ = host_.ModalsShown();
   if (previous == control) return;
   if (previous != nullptr) Notify(*previous, Change::Armed);
   if (control != nullptr) Notify(*control, Change::Armed);
@@ -292,7 +294,7 @@ void Form::UserKeyDown(Key key, bool autoRepeat) {
 void Form::UserKeyUp(Key key) {
   if (key != Key::Space || armed_ == nullptr || !armedByKey_) return;
   Control& control = *armed_;
-  const bool clicks = Focused() == &control && host_.ModalsShown() == modalsWhenArmed_;
+  const bool clicks = Focused() == &control;
   Arm(nullptr, false);
   if (clicks) Press(control);
 }

@@ -75,8 +75,8 @@ class Form {
   // the field being left is checked; a button, check box or radio button that kept the focus, and
   // a colour panel, are then armed. The release over the armed control clicks it while the window
   // is active, whatever the window manager did with the activation in between; a release anywhere
-  // else or while another window is active, or a box or dialog shown in between, cancels the
-  // click. A tab changes the page on the press.
+  // else or while another window is active cancels the click, and a box or dialog shown in between
+  // lets the control go as it comes up. A tab changes the page on the press.
   void UserPressDown(Control& control);
   void UserRelease(Control* over, bool windowActive = true);  // over nullptr: not over any control
   // The window lost the keyboard to another window: a key held down comes up without a click. A
@@ -124,7 +124,6 @@ class Form {
   bool activated_ = false;
   Control* armed_ = nullptr;
   bool armedByKey_ = false;
-  std::uint64_t modalsWhenArmed_ = 0;
   std::vector<Observer> observers_;
 };
 

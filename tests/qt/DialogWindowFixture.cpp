@@ -212,7 +212,11 @@ void DialogWindowFixture::MouseButton(bool down) {
 }
 
 void DialogWindowFixture::DoubleClick() {
+  // What the window system hands a widget: a click, then the second press as a double-click, and
+  // its release. QTest's double-click alone leaves the button held down.
+  QTest::mouseClick(pointer_, Qt::LeftButton, Qt::NoModifier, pointerAt_);
   QTest::mouseDClick(pointer_, Qt::LeftButton, Qt::NoModifier, pointerAt_);
+  QTest::mouseRelease(pointer_, Qt::LeftButton, Qt::NoModifier, pointerAt_);
 }
 
 const toolkit::Control* DialogWindowFixture::ControlUnderMouse() const {

@@ -155,6 +155,64 @@ TEST(PressReleaseNotifications, ArmedIsAnnouncedOnTheWayDownAndUp) {
   EXPECT_EQ(changes, (Log{"Save+", "Save-", "Quit+", "Quit-", "Save+"}));
 }
 
+// A press held down while Enter on the focused button opens a box: the press can no longer click,
+// so it is let go before the box comes up, not left pushed in until its release.
+struct HeldPress {
+  const char* name;
+  const char* held;  // the control held down
+  bool byKey;        // Space held on it, else the mouse button
+};
+void PrintTo(const HeldPress& held, std::ostream* out) {
+  *out << held.name;
+}
+
+class HeldPressTest : public ::testing::TestWithParam<HeldPress> {
+ protected:
+  void SetUp() override {
+    form.SetActivePage(form["Page2"]);
+    form.SetFocus(form["Button2"]);
+    form["Button2"].events.click = [this] {
+      form.log.push_back("click:Button2");
+      form.GetHost().ShowMessage(platform::BoxKind::Plain, "shown");
+    };
+    form.Subscribe([this](const Control& control, Change change) {
+      if (change == Change::Armed)
+        host.events.push_back(control.Name() + (form.Armed() == &control ? "+" : "-"));
+    });
+    form.TakeLog();
+  }
+
+  ScriptedHost host;
+  TestForm form{host};
+};
+
+TEST_P(HeldPressTest, ABoxOpenedByEnterLetsThePressGoBeforeItComesUp) {
+  const HeldPress& held = GetParam();
+  Control& control = form[held.held];
+  if (held.byKey) {
+    form.UserKeyDown(Key::Space);
+  } else {
+    form.UserPressDown(control);
+  }
+  form.UserKey(Key::Enter);
+  EXPECT_EQ(form.Armed(), nullptr);
+  EXPECT_EQ(host.events, (Log{control.Name() + "+", control.Name() + "-", "Plain box: shown"}));
+
+  if (held.byKey) {
+    form.UserKeyUp(Key::Space);
+  } else {
+    form.UserRelease(&control);
+  }
+  EXPECT_EQ(form.TakeLog(), Log{"click:Button2"}) << "only Enter's click";
+  EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, HeldPressTest,
+                         ::testing::Values(HeldPress{"MouseOnTheButton", "Button2", false},
+                                           HeldPress{"MouseOnAPanel", "Swatch", false},
+                                           HeldPress{"SpaceOnTheButton", "Button2", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PressReleaseKeys, EnterAndTabActOnEveryPressRepeatsIncluded) {
   ScriptedHost host;
   TestForm form{host};

@@ -199,6 +199,33 @@ TEST_F(SharedPressTest, AColorPanelIsPressedWithoutTakingTheFocusAndClicksOnRele
   EXPECT_EQ(ShownFocus(), &Control("BackColorChange"));
 }
 
+TEST_F(SharedPressTest, ADialogOpenedWhileTheMouseHoldsAButtonLetsTheButtonUp) {
+  ClickPageTab(2);
+  const toolkit::Control& button = Control("LowColorChange");
+  bool armedUnderDialog = true;
+  bool pushedUnderDialog = true;
+  AnswerModals(
+      kManyModals,
+      [&](const Modal& modal) {
+        EXPECT_EQ(modal.kind, ModalKind::ColorPicker) << modal.title;
+        ++colorDialogs_;
+        armedUnderDialog = Dialog().Armed() != nullptr;
+        pushedUnderDialog = Shown(button).pushed;
+        return Cancel();
+      },
+      [&] {
+        PressOn(button);
+        ASSERT_TRUE(Shown(button).pushed);
+        SendKey(ViewKey::Enter);  // the held button has the focus: Enter clicks it
+        ReleaseOver(button);
+      });
+  EXPECT_EQ(colorDialogs_, 1) << "the release after the dialog clicks nothing";
+  EXPECT_FALSE(armedUnderDialog);
+  EXPECT_FALSE(pushedUnderDialog);
+  EXPECT_EQ(Dialog().Armed(), nullptr);
+  EXPECT_FALSE(Shown(button).pushed);
+}
+
 TEST_F(SharedPressTest, AHeldSpaceClicksOnceWhenItComesUp) {
   ClickControl("MemFreeCheckBox");  // the focus on the check box, now unchecked
   ASSERT_FALSE(Control("MemFreeCheckBox").Checked());
