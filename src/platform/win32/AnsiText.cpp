@@ -10,6 +10,27 @@ namespace {
 // for it, and XP has none.
 constexpr DWORD kRefuseInvalidCharacters = 0x80;
 
+// The text in the code page, never with best-fit substitutes. `unheld` stands for each character
+// the code page lacks; without it, such a text is refused.
+std::optional<std::string> CodePageText(std::wstring_view wide, const char* unheld) {
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(wide.size());
+  // A system whose code page is UTF-8 can hold every character, but takes neither the best-fit
+  // flag nor a default character nor the used-default question; where a text may be refused, it
+  // refuses broken UTF-16 instead.
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = !utf8 ? WC_NO_BEST_FIT_CHARS : unheld == nullptr ? kRefuseInvalidCharacters : 0;
+  const char* const defaultCharacter = utf8 ? nullptr : unheld;
+  BOOL usedDefault = FALSE;
+  BOOL* const usedDefaultQuestion = utf8 || unheld != nullptr ? nullptr : &usedDefault;
+  const int length = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, defaultCharacter,
+                                         usedDefaultQuestion);
+  if (length <= 0 || usedDefault) return std::nullopt;
+  std::string ansi(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, flags, wide.data(), size, ansi.data(), length, defaultCharacter, nullptr);
+  return ansi;
+}
+
 }  // namespace
 
 std::wstring WideFromAnsi(std::string_view ansi) {
@@ -23,34 +44,11 @@ std::wstring WideFromAnsi(std::string_view ansi) {
 }
 
 std::optional<std::string> AnsiFromWide(std::wstring_view wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  // A system whose code page is UTF-8 can hold every character, but takes neither the best-fit
-  // flag nor the used-default question; it refuses broken UTF-16 instead.
-  const bool utf8 = GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS;
-  BOOL usedDefault = FALSE;
-  BOOL* const usedDefaultQuestion = utf8 ? nullptr : &usedDefault;
-  const int length =
-      WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr, usedDefaultQuestion);
-  if (length <= 0 || usedDefault) return std::nullopt;
-  std::string ansi(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, flags, wide.data(), size, ansi.data(), length, nullptr, nullptr);
-  return ansi;
+  return CodePageText(wide, nullptr);
 }
 
 std::string AnsiShownFromWide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  // A UTF-8 code page holds every character and takes neither a flag nor a default character.
-  const bool utf8 = GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  const char* const unheld = utf8 ? nullptr : "?";
-  const int length = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, unheld, nullptr);
-  if (length <= 0) return {};
-  std::string ansi(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, flags, wide.data(), size, ansi.data(), length, unheld, nullptr);
-  return ansi;
+  return CodePageText(wide, "?").value_or(std::string());
 }
 
 }  // namespace platform

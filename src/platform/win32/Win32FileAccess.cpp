@@ -38,6 +38,13 @@ std::wstring ModulePath() {
   }
 }
 
+// A path of the system's as the portable code has it: '/' between folders, and '?' for what the
+// code page lacks.
+std::string ShownPath(std::wstring path) {
+  std::replace(path.begin(), path.end(), L'\\', L'/');
+  return AnsiShownFromWide(path);
+}
+
 // The path of a file for the wide calls. The program's own folder, when the code page cannot hold
 // its name, comes as its shown form (ExecutablePath): that part is put back as the system named it.
 std::wstring WideFilePath(const std::string& path) {
@@ -45,8 +52,7 @@ std::wstring WideFilePath(const std::string& path) {
   if (path.find('?') != std::string::npos) {
     std::wstring folder = ModulePath();
     folder.resize(folder.find_last_of(L'\\') + 1);
-    std::string shownFolder = AnsiShownFromWide(folder);
-    std::replace(shownFolder.begin(), shownFolder.end(), '\\', '/');
+    const std::string shownFolder = ShownPath(folder);
     std::string portable = path;
     std::replace(portable.begin(), portable.end(), '\\', '/');
     if (!folder.empty() && portable.starts_with(shownFolder))
@@ -64,9 +70,7 @@ DWORD TransferSize(std::size_t size) {
 }  // namespace
 
 std::string Win32FileAccess::ExecutablePath() {
-  std::wstring path = ModulePath();
-  std::replace(path.begin(), path.end(), L'\\', L'/');
-  return AnsiShownFromWide(path);
+  return ShownPath(ModulePath());
 }
 
 std::optional<FileHandle> Win32FileAccess::Open(const std::string& path) {
