@@ -75,22 +75,26 @@ const Control* FormBinding::PageOf(const Control& control) {
   return nullptr;
 }
 
+bool FormBinding::PageBuilt(const Control& page) const {
+  return std::find(builtPages_.begin(), builtPages_.end(), &page) != builtPages_.end();
+}
+
 bool FormBinding::Built(const Control& control) const {
   for (const Control* page = PageOf(control); page != nullptr; page = PageOf(*page)) {
-    if (std::find(builtPages_.begin(), builtPages_.end(), page) == builtPages_.end()) return false;
+    if (!PageBuilt(*page)) return false;
   }
   return true;
 }
 
 void FormBinding::BuildPagesHolding(const Control& control) {
-  if (Built(control)) return;  // every lookup of a widget comes here
-  std::vector<const Control*> holding;
-  for (const Control* page = PageOf(control); page != nullptr; page = PageOf(*page)) holding.push_back(page);
-  std::for_each(holding.rbegin(), holding.rend(), [this](const Control* page) { Build(*page); });
+  const Control* page = PageOf(control);
+  if (page == nullptr || PageBuilt(*page)) return;  // every lookup of a widget comes here
+  BuildPagesHolding(*page);                         // outermost first
+  Build(*page);
 }
 
 void FormBinding::Build(const Control& page) {
-  if (std::find(builtPages_.begin(), builtPages_.end(), &page) != builtPages_.end()) return;
+  if (PageBuilt(page)) return;
   // Marked first: the view's lookups while it builds find the page built.
   builtPages_.push_back(&page);
   display_.BuildPage(page);

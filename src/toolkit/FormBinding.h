@@ -92,6 +92,7 @@ class FormBinding {
   // The state of every control that the page's build makes (null: those built with the window).
   void ShowControlsOf(const Control* page);
   void ShowState(const Control& control);
+  bool PageBuilt(const Control& page) const;
   bool Built(const Control& control) const;  // every page holding it is built
   void Build(const Control& page);
   void ShowFocus();
