@@ -21,32 +21,29 @@ int IndexOf(const Control& page) {
 }  // namespace
 
 void FormView::ShowText(const Control& control, const std::string& shown) {
-  const HWND window = WindowOf(control);
+  const bool isPage = control.GetKind() == Kind::TabSheet;
+  // A page's text is its tab's caption.
+  const HWND window = isPage ? WindowOf(*control.Parent()) : WindowOf(control);
   const std::wstring text = platform::WideFromAnsi(shown);
   // Every control is made with its caption: the text it already shows is neither set nor laid out
   // again, and an edit keeps its caret and selection when the user's own edit comes back.
+  if ((isPage ? tabs::Text(window, IndexOf(control)) : WindowText(window)) == text) return;
   switch (control.GetKind()) {
     case Kind::Edit:
-      if (WindowText(window) == text) return;
       settingText_ = true;
       SetWindowTextW(window, text.c_str());
       settingText_ = false;
       break;
     case Kind::Label:
-      if (WindowText(window) == text) return;
       SetWindowTextW(window, text.c_str());
       PlaceControl(control);
       break;
-    case Kind::TabSheet: {
-      const HWND notebook = WindowOf(*control.Parent());
-      if (tabs::Text(notebook, IndexOf(control)) == text) return;
-      tabs::SetText(notebook, IndexOf(control), text);
+    case Kind::TabSheet:
+      tabs::SetText(window, IndexOf(control), text);
       // The display area depends on the height of the tabs.
       for (const Control* page : control.Parent()->Children()) PlaceControl(*page);
       break;
-    }
     default:
-      if (WindowText(window) == text) return;
       SetWindowTextW(window, text.c_str());
       break;
   }
