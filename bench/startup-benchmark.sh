@@ -224,14 +224,14 @@ run_traced() {
 # requests PID: the requests the program made before its first paint: its first get_update_region
 # request that asks for the region to paint (flag UPDATE_PAINT, 4), as BeginPaint and UpdateWindow
 # do. Wine asks for the region to erase (flags 3, no UPDATE_PAINT) whenever a window is moved, shown
-# or restacked, long before anything is painted. A trace line starts with the server's id of the calling thread; a request line has the
-# request's name and its fields in parentheses, its reply line "() = " after the name. The process's
-# first thread names the process's Unix pid; a thread it starts (new_thread) is named in the reply,
-# in the same process for process=ffffffff and otherwise as the first thread of a process it
-# started: some Wine installations run a program through a launcher process (start.exe), and then
-# the process that paints is the launcher's child. Only the painting process's requests are
-# counted. Other processes' requests (Wine's own services, the desktop) are left out: how many of
-# them fall in the same span depends on timing.
+# or restacked, long before anything is painted. A trace line starts with the server's id of the
+# calling thread; a request line has the request's name and its fields in parentheses, its reply
+# line "() = " after the name. The process's first thread names the process's Unix pid; a thread it
+# starts (new_thread) is named in the reply, in the same process for process=ffffffff and otherwise
+# as the first thread of a process it started: some Wine installations run a program through a
+# launcher process (start.exe), and then the process that paints is the launcher's child. Only the
+# painting process's requests are counted. Other processes' requests (Wine's own services, the
+# desktop) are left out: how many of them fall in the same span depends on timing.
 requests() {
   awk -v pid="$1" '
     { thread = substr($1, 1, length($1) - 1) }

@@ -232,10 +232,15 @@ class SharedRandomWalkTest : public ViewFixture {
     static const std::array<const char*, 12> numbers{"1",   "5",    "30",  "100", "64",   "2",
                                                      "$1E", "+030", "007", "512", "2047", "4000"};
     const char* number = numbers[Pick(numbers.size())];
+    Retype(number);
+    return std::string("retype '") + number + "'";
+  }
+
+  // The field's whole text selected from the keyboard and typed over.
+  void Retype(const char* text) {
     SendKey(ViewKey::Home);
     SendKey(ViewKey::End, kWithShift);
-    TypeText(number);
-    return std::string("retype '") + number + "'";
+    TypeText(text);
   }
 
   std::string TypeSomeText(bool onAWayOut) {
@@ -369,11 +374,7 @@ class SharedRandomWalkTest : public ViewFixture {
       if (clicking || EventLoopEndRequested() || ModalOpen()) return;
       clicking = true;
       const toolkit::Control* focused = ModelFocus();
-      if (focused != nullptr && focused->GetKind() == Kind::Edit && ++attempts > 1) {
-        SendKey(ViewKey::Home);
-        SendKey(ViewKey::End, kWithShift);
-        TypeText("1");
-      }
+      if (focused != nullptr && focused->GetKind() == Kind::Edit && ++attempts > 1) Retype("1");
       ClickControl("SaveBtn");
       clicking = false;
     };

@@ -71,44 +71,30 @@ struct Modal {
 // How a person answers a modal window.
 struct Reply {
   enum class By { Button, Key, CloseBox, Cancel, ChooseFile, ChooseColor } by = By::Cancel;
-  std::string button;            // By::Button: its caption
+  std::string button = {};       // By::Button: its caption
   ViewKey key = ViewKey::Enter;  // By::Key
-  std::string path;              // By::ChooseFile: typed into the name field, in UTF-8
+  std::string path = {};         // By::ChooseFile: typed into the name field, in UTF-8
   std::uint32_t pick = 0;  // By::ChooseColor: which colour; each view maps it onto what its dialog offers
 };
 inline Reply ClickOn(std::string button) {
-  Reply reply;
-  reply.by = Reply::By::Button;
-  reply.button = std::move(button);
-  return reply;
+  return {.by = Reply::By::Button, .button = std::move(button)};
 }
 inline Reply PressKey(ViewKey key) {
-  Reply reply;
-  reply.by = Reply::By::Key;
-  reply.key = key;
-  return reply;
+  return {.by = Reply::By::Key, .key = key};
 }
 // The title bar's close box, as the window system reports it.
 inline Reply CloseBox() {
-  Reply reply;
-  reply.by = Reply::By::CloseBox;
-  return reply;
+  return {.by = Reply::By::CloseBox};
 }
 // A dialog's Cancel button.
 inline Reply Cancel() {
-  return {};
+  return {.by = Reply::By::Cancel};
 }
 inline Reply ChooseFile(std::string path) {
-  Reply reply;
-  reply.by = Reply::By::ChooseFile;
-  reply.path = std::move(path);
-  return reply;
+  return {.by = Reply::By::ChooseFile, .path = std::move(path)};
 }
 inline Reply ChooseColor(std::uint32_t pick) {
-  Reply reply;
-  reply.by = Reply::By::ChooseColor;
-  reply.pick = pick;
-  return reply;
+  return {.by = Reply::By::ChooseColor, .pick = pick};
 }
 
 // What the cases shared by every view need from a view's fixture: the settings dialog on its real
