@@ -11,12 +11,12 @@ std::vector<std::string> ApplyAssignments(settings::SettingsRecord& record,
   std::vector<std::string> refusals;
   settings::SettingsRecord changed = record;
   for (const Assignment& assignment : assignments) {
-    const NamedSetting* setting = FindSetting(assignment.name);
+    const fieldrules::SettingDescription* setting = FindSetting(assignment.name);
     if (setting == nullptr) {
       refusals.push_back(assignment.where + NotASettingReason(assignment.name));
       continue;
     }
-    if (const std::optional<std::string> refusal = StoreValue(changed, *setting, assignment.value, machine)) {
+    if (const std::optional<std::string> refusal = setting->Store(changed, assignment.value, machine)) {
       refusals.push_back(assignment.where + std::string(setting->name) + "=" + assignment.value +
                          " refused: " + *refusal);
     }

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "cli/NamedSettings.h"
+#include "fieldrules/SettingDescriptions.h"
+#include "settings/VersionWarning.h"
 
 namespace cli {
 
@@ -11,16 +12,13 @@ std::vector<std::string> CheckRecord(const settings::SettingsRecord& record,
   std::vector<std::string> findings;
   const std::int32_t version = record.Get(settings::fields::Version);
   if (version != settings::kSupportedVersion) {
-    findings.push_back(
-        "Version = " + std::to_string(version) +
-        ": This version of the ZOK Setup program might not be compatible with your ZOK version. "
-        "(This Setup is for version " +
-        std::to_string(settings::kSupportedVersion) + ")");
+    findings.push_back("Version = " + std::to_string(version) + ": " + settings::kVersionWarningText +
+                       " (This Setup is for version " + std::to_string(settings::kSupportedVersion) + ")");
   }
-  for (const NamedSetting& setting : NamedSettings()) {
-    const std::string value = ValueText(record, setting);
+  for (const fieldrules::SettingDescription& setting : fieldrules::SettingDescriptions()) {
+    const std::string value = setting.Value(record);
     settings::SettingsRecord scratch = record;
-    if (const std::optional<std::string> refusal = StoreValue(scratch, setting, value, machine)) {
+    if (const std::optional<std::string> refusal = setting.Store(scratch, value, machine)) {
       findings.push_back(std::string(setting.name) + " = " + value + ": " + *refusal);
     }
   }

@@ -1,10 +1,12 @@
 #include "cli/SettingsCommands.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "cli/Assignments.h"
 #include "cli/ExitCode.h"
@@ -23,14 +25,29 @@ constexpr char kDescription[] =
     "Reads, checks and changes zok.zok, the settings file of the ZOK memory monitor, with the rules of "
     "its settings dialog. By default the zok.zok beside this program is used.";
 
-constexpr char kFooter[] =
-    "Settings, by their names in the file (any case): CPUUpdate, MemUpdate, Delay (seconds, 1 and up); "
-    "CPULimit (percent, 1 to 100); FreePhysLimit, PhysSndLimit, VirtSndLimit (megabytes, 1 to the "
-    "machine's memory, at most 2047); MemFree, LogEnabled (on, off); SoundMode (off, default, wav); "
-    "WAVFile, LogFile (paths of at most 254 bytes); BackColor, TextColor, LowColor, MedColor, HighColor "
-    "(#rrggbb).\n\n"
+constexpr char kExitStatusHelp[] =
     "Exit status: 0 done; 1 check found something to report; 2 usage error; 3 a name, value or line "
     "refused, nothing written; 4 a file could not be read or written.";
+
+// The settings grouped by what they accept, each group where its first setting is in the file.
+std::string SettingsHelp() {
+  std::vector<std::pair<std::string, std::string>> groups;  // what is accepted, and by which names
+  for (const fieldrules::SettingDescription& setting : fieldrules::SettingDescriptions()) {
+    const std::string accepted = setting.Accepted();
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == accepted; });
+    if (group == groups.end()) {
+      groups.emplace_back(accepted, std::string(setting.name));
+    } else {
+      group->second += ", " + std::string(setting.name);
+    }
+  }
+  std::string text = "Settings, by their names in the file (any case): ";
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    text += (i > 0 ? "; " : "") + groups[i].second + " (" + groups[i].first + ")";
+  }
+  return text + ".\n\n" + kExitStatusHelp;
+}
 
 class Run {
  public:
@@ -50,7 +67,7 @@ class Run {
   }
 
   int Get(const std::vector<std::string>& names) {
-    std::vector<const NamedSetting*> settings;
+    std::vector<const fieldrules::SettingDescription*> settings;
     std::vector<std::string> unknown;
     for (const std::string& name : names) {
       settings.push_back(FindSetting(name));
@@ -61,7 +78,7 @@ class Run {
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
     std::string text;
-    for (const NamedSetting* setting : settings) text += ValueText(record, *setting) + "\n";
+    for (const fieldrules::SettingDescription* setting : settings) text += setting->Value(record) + "\n";
     Print(text);
     return Done();
   }
@@ -103,9 +120,13 @@ class Run {
 
   static int Done() { return static_cast<int>(ExitCode::Success); }
 
-  int Complain(ExitCode code, const std::vector<std::string>& lines) {
+  // Each line on standard error after the program's name: warnings, and the reasons of a failure.
+  void PrintToError(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
       ports_.err << kProgramName << ": " << ports_.console.ToConsole(line) << '\n';
+  }
+  int Complain(ExitCode code, const std::vector<std::string>& lines) {
+    PrintToError(lines);
     return static_cast<int>(code);
   }
   int Refuse(const std::vector<std::string>& lines) { return Complain(ExitCode::Refused, lines); }
@@ -128,7 +149,7 @@ class Run {
 
   void WarnOfVersion(const settings::SettingsRecord& record) {
     if (record.Get(settings::fields::Version) != settings::kSupportedVersion) {
-      Complain(ExitCode::Success, {"warning: " + VersionText(record)});
+      PrintToError({"warning: " + VersionText(record)});
     }
   }
 
@@ -174,7 +195,7 @@ class Run {
 int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& ports) {
   CLI::App app(kDescription, kProgramName);
   app.set_version_flag("--version", std::string(kProgramName) + " " + ZOK_VERSION);
-  app.footer(kFooter);
+  app.footer(SettingsHelp());
   app.fallthrough();
   app.require_subcommand(1);
 

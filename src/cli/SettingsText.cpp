@@ -1,6 +1,6 @@
 #include "cli/SettingsText.h"
 
-#include "cli/NamedSettings.h"
+#include "fieldrules/SettingDescriptions.h"
 
 namespace cli {
 namespace {
@@ -17,8 +17,8 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string SettingsText(const settings::SettingsRecord& record) {
   std::string text;
-  for (const NamedSetting& setting : NamedSettings()) {
-    text += std::string(setting.name) + " = " + ValueText(record, setting) + "\n";
+  for (const fieldrules::SettingDescription& setting : fieldrules::SettingDescriptions()) {
+    text += std::string(setting.name) + " = " + setting.Value(record) + "\n";
   }
   return text;
 }

@@ -47,16 +47,6 @@ struct MegabyteEntry {
   MemoryTotal total;
 };
 
-namespace entries {
-inline constexpr CountEntry MemUpdate{settings::fields::MemUpdate, kLargestCount};
-inline constexpr CountEntry CPUUpdate{settings::fields::CPUUpdate, kLargestCount};
-inline constexpr CountEntry Delay{settings::fields::Delay, kLargestCount};
-inline constexpr CountEntry CPULimit{settings::fields::CPULimit, kLargestPercent};
-inline constexpr MegabyteEntry FreePhysLimit{settings::fields::FreePhysLimit, MemoryTotal::Physical};
-inline constexpr MegabyteEntry PhysSndLimit{settings::fields::PhysSndLimit, MemoryTotal::Physical};
-inline constexpr MegabyteEntry VirtSndLimit{settings::fields::VirtSndLimit, MemoryTotal::PageFile};
-}  // namespace entries
-
 // The machine's totals in whole megabytes.
 struct MachineMegabytes {
   std::uint32_t physical = 0;
@@ -87,10 +77,5 @@ bool FitsTextField(std::string_view path);
 
 // Switching the sounds on keeps the default sound; every other stored mode means the WAV file.
 std::int32_t SoundModeSwitchedOn(std::int32_t stored);
-
-// Colours are kept with red in the lowest byte, then green, then blue; the top byte is no channel.
-std::string ColorText(std::uint32_t color);
-// "#rrggbb" in either case; nothing else.
-std::optional<std::uint32_t> ParseColorText(std::string_view text);
 
 }  // namespace fieldrules

@@ -1,10 +1,12 @@
 #include "platform/ApplicationTitle.h"
 
+#include "platform/AsciiCase.h"
+
 namespace platform {
 
 void LowerAsciiAfterFirst(std::string& name) {
   for (std::size_t i = 1; i < name.size(); ++i) {
-    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    name[i] = AsciiLower(name[i]);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "rules/HexDigits.h"
+
 // Only integer arithmetic here: a binary fraction cannot hold 0.15 exactly, and the roundings
 // must treat exact halves exactly.
 
@@ -12,22 +14,15 @@ namespace {
 
 constexpr std::int64_t kBytesPerMB = 1'048'576;
 
-std::optional<int> HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
-
 std::optional<std::int32_t> ParseHexDigits(std::string_view digits) {
   // At most eight significant digits; the 32 bits are then read as a signed number.
   constexpr std::uint32_t kLargestBeforeStep = 268'435'455;
   if (digits.empty()) return std::nullopt;
   std::uint32_t value = 0;
   for (char c : digits) {
-    const std::optional<int> digit = HexDigit(c);
+    const std::optional<unsigned> digit = HexDigitValue(c);
     if (!digit || value > kLargestBeforeStep) return std::nullopt;
-    value = value * 16 + static_cast<std::uint32_t>(*digit);
+    value = value * 16 + *digit;
   }
   return static_cast<std::int32_t>(value);
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "settings/VersionWarning.h"
+
 namespace settings {
 
 namespace {
@@ -18,7 +20,8 @@ constexpr char kCannotOpenText[] = "Setup couldn't open the zok.zok file !";
 constexpr char kWriteErrorText[] = "ZOK Setup is unable to write the zok.zok file !";
 
 std::string VersionWarningText(std::int32_t version) {
-  return "This version of the ZOK Setup program might not be compatible with your ZOK version.\r\r"
+  return std::string(kVersionWarningText) +
+         "\r\r"
          "(Your ZOK version          : " +
          std::to_string(version) + " )" + "\r" +
          "(This Setup is for version : " + std::to_string(kSupportedVersion) + " )" + "\r" + "\r" +

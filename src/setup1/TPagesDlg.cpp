@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fieldrules/FieldRules.h"
+#include "fieldrules/SettingDescriptions.h"
 #include "rules/NumberRules.h"
 
 namespace setup1 {

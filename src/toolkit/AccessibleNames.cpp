@@ -1,8 +1,8 @@
 #include "toolkit/AccessibleNames.h"
 
-#include <cstdio>
 #include <string_view>
 
+#include "rules/ColorText.h"
 #include "toolkit/FormRows.h"
 
 namespace toolkit {
@@ -49,12 +49,7 @@ std::string AccessibleName(const Control& control) {
 
 std::string AccessibleDescription(const Control& control) {
   if (control.GetKind() != Kind::ColorPanel || !control.Color()) return {};
-  // Red is in the lowest byte; the top byte is no colour channel.
-  const std::uint32_t color = *control.Color();
-  char name[8];
-  std::snprintf(name, sizeof(name), "#%02x%02x%02x", static_cast<unsigned>(color & 0xFFu),
-                static_cast<unsigned>((color >> 8) & 0xFFu), static_cast<unsigned>((color >> 16) & 0xFFu));
-  return name;
+  return rules::ColorText(*control.Color());
 }
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/AnsiText.h"
+#include "rules/ColorText.h"
 #include "win32/FormView.h"
 #include "win32/NativeControls.h"
 #include "win32/WindowText.h"
@@ -97,8 +98,8 @@ void FormView::PaintColorPanel(const DRAWITEMSTRUCT& item) {
   if (panel == nullptr || panel->GetKind() != Kind::ColorPanel) return;
   // Until the program sets a colour the panel has the button face's. The model keeps red in the
   // lowest byte, as a COLORREF does; the top byte is no colour channel.
-  const COLORREF colour =
-      panel->Color() ? static_cast<COLORREF>(*panel->Color() & 0xFFFFFFu) : GetSysColor(COLOR_BTNFACE);
+  const COLORREF colour = panel->Color() ? static_cast<COLORREF>(rules::ColorChannels(*panel->Color()))
+                                         : GetSysColor(COLOR_BTNFACE);
   const HBRUSH brush = CreateSolidBrush(colour);
   FillRect(item.hDC, &item.rcItem, brush);
   DeleteObject(brush);

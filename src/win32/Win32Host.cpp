@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "rules/ColorText.h"
 #include "win32/CommonDialogs.h"
 #include "win32/OpenFileDialog.h"
 #include "win32/ProgramMessageBox.h"
@@ -28,11 +29,11 @@ bool Win32Host::RunColorDialog(toolkit::ColorDialog& dialog) {
   picker.lStructSize = sizeof(picker);
   picker.hwndOwner = window_;
   // The model keeps red in the lowest byte, as a COLORREF does; its top byte is no colour channel.
-  picker.rgbResult = static_cast<COLORREF>(dialog.color & 0xFFFFFFu);
+  picker.rgbResult = static_cast<COLORREF>(rules::ColorChannels(dialog.color));
   picker.lpCustColors = custom.data();
   picker.Flags = CC_RGBINIT;  // the basic form, preselecting the kept colour
   if (!RunChooseColor(picker)) return false;
-  dialog.color = static_cast<std::uint32_t>(picker.rgbResult & 0xFFFFFFu);
+  dialog.color = rules::ColorChannels(static_cast<std::uint32_t>(picker.rgbResult));
   customColors_ = custom;
   return true;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
+
 namespace win32 {
 namespace {
 
@@ -46,15 +48,8 @@ std::optional<unsigned> HexDigits(std::string_view digits) {
   return value;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 std::optional<std::uint32_t> Color(std::string_view value) {
-  if (EqualIgnoringCase(value, "None")) return kTransparent;
+  if (platform::SameIgnoringAsciiCase(value, "None")) return kTransparent;
   if (value.size() < 2 || value.front() != '#') return std::nullopt;
   const std::string_view digits = value.substr(1);
   const std::optional<unsigned> rgb = digits.size() <= 8 ? HexDigits(digits) : std::nullopt;

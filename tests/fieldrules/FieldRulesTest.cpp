@@ -6,6 +6,7 @@
 
 #include "NamedCase.h"
 #include "fieldrules/FieldRules.h"
+#include "fieldrules/SettingDescriptions.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(MachineMegabytesTest, EachEntryIsBoundByItsOwnTotal) {
   EXPECT_EQ(machine.Total(fieldrules::entries::VirtSndLimit.total), 1536u);
 }
 
-// ---- paths, sounds, colours
+// ---- paths and sounds
 
 TEST(TextFieldTest, HoldsAtMost254Bytes) {
   EXPECT_TRUE(fieldrules::FitsTextField(std::string(254, 'x')));
@@ -75,16 +76,6 @@ TEST(SoundModeTest, SwitchingOnKeepsOnlyTheDefaultSound) {
   EXPECT_EQ(fieldrules::SoundModeSwitchedOn(1), fieldrules::kSoundDefault);
   for (const std::int32_t stored : {0, 2, 3, -1})
     EXPECT_EQ(fieldrules::SoundModeSwitchedOn(stored), fieldrules::kSoundWav);
-}
-
-TEST(ColorTextTest, RedIsTheLowestByte) {
-  EXPECT_EQ(fieldrules::ColorText(0x00332211u), "#112233");
-  EXPECT_EQ(fieldrules::ColorText(0x80332211u), "#112233");  // the top byte is no channel
-  EXPECT_EQ(fieldrules::ParseColorText("#112233"), 0x00332211u);
-  EXPECT_EQ(fieldrules::ParseColorText("#A0b1C2"), 0x00C2B1A0u);
-  for (const char* refused : {"112233", "#11223", "#1122334", "#11223g", "", "# 12233"}) {
-    EXPECT_EQ(fieldrules::ParseColorText(refused), std::nullopt) << refused;
-  }
 }
 
 }  // namespace
