@@ -17,7 +17,7 @@ std::vector<std::string> ApplyAssignments(settings::SettingsRecord& record,
       continue;
     }
     if (const std::optional<std::string> refusal = setting->Store(changed, assignment.value, machine)) {
-      refusals.push_back(assignment.where + std::string(setting->name) + "=" + assignment.value +
+      refusals.push_back(assignment.where + std::string(setting->name) + "=" + assignment.given +
                          " refused: " + *refusal);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/WrittenValue.h"
 #include "fieldrules/SettingDescriptions.h"
 #include "settings/VersionWarning.h"
 
@@ -19,7 +20,7 @@ std::vector<std::string> CheckRecord(const settings::SettingsRecord& record,
     const std::string value = setting.Value(record);
     settings::SettingsRecord scratch = record;
     if (const std::optional<std::string> refusal = setting.Store(scratch, value, machine)) {
-      findings.push_back(std::string(setting.name) + " = " + value + ": " + *refusal);
+      findings.push_back(std::string(setting.name) + " = " + WrittenValue(value) + ": " + *refusal);
     }
   }
   return findings;

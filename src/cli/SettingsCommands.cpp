@@ -14,6 +14,7 @@
 #include "cli/RecordCheck.h"
 #include "cli/SettingsFile.h"
 #include "cli/SettingsText.h"
+#include "cli/WrittenValue.h"
 #include "settings/SettingsStorage.h"
 
 namespace cli {
@@ -78,7 +79,8 @@ class Run {
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
     std::string text;
-    for (const fieldrules::SettingDescription* setting : settings) text += setting->Value(record) + "\n";
+    for (const fieldrules::SettingDescription* setting : settings)
+      text += WrittenValue(setting->Value(record)) + "\n";
     Print(text);
     return Done();
   }

@@ -1,24 +1,17 @@
 #include "cli/SettingsText.h"
 
+#include <utility>
+
+#include "cli/WrittenValue.h"
+#include "fieldrules/Blanks.h"
 #include "fieldrules/SettingDescriptions.h"
 
 namespace cli {
-namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
 
 std::string SettingsText(const settings::SettingsRecord& record) {
   std::string text;
   for (const fieldrules::SettingDescription& setting : fieldrules::SettingDescriptions()) {
-    text += std::string(setting.name) + " = " + setting.Value(record) + "\n";
+    text += std::string(setting.name) + " = " + WrittenValue(setting.Value(record)) + "\n";
   }
   return text;
 }
@@ -34,18 +27,24 @@ ImportText ReadImportText(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
     const std::string where = "line " + std::to_string(number) + ": ";
-    const std::string_view content = Trimmed(line);
+    const std::string_view content = fieldrules::WithoutBlanks(line);
     if (content.empty() || content.front() == '#') continue;
     const std::size_t equals = line.find('=');
-    const std::string_view name =
-        equals == std::string_view::npos ? std::string_view() : Trimmed(line.substr(0, equals));
+    const std::string_view name = equals == std::string_view::npos
+                                      ? std::string_view()
+                                      : fieldrules::WithoutBlanks(line.substr(0, equals));
     if (name.empty()) {
       read.malformed.push_back(where + "expected \"Name = value\"");
       continue;
     }
-    std::string_view value = line.substr(equals + 1);
-    if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    read.assignments.push_back({std::string(name), std::string(value), where});
+    const std::string_view written = line.substr(equals + 1);
+    ReadValue value = ReadWrittenValue(written);
+    if (!value.value) {
+      read.malformed.push_back(where + std::string(name) + ": " + value.fault);
+      continue;
+    }
+    read.assignments.push_back(
+        {std::string(name), std::move(*value.value), where, std::string(fieldrules::WithoutBlanks(written))});
   }
   return read;
 }
@@ -59,7 +58,8 @@ std::vector<Assignment> ReadAssignmentArguments(const std::vector<std::string>& 
       malformed.push_back("\"" + argument + "\" is not NAME=VALUE");
       continue;
     }
-    assignments.push_back({argument.substr(0, equals), argument.substr(equals + 1), ""});
+    const std::string value = argument.substr(equals + 1);
+    assignments.push_back({argument.substr(0, equals), value, "", value});
   }
   return assignments;
 }

@@ -8,12 +8,14 @@
 
 namespace cli {
 
-// One change asked for: a setting's name and its value as text, and where it came from ("line 3: "
-// for an import file, nothing for an argument) to put before a refusal.
+// One change asked for: a setting's name and its value as text, where it came from ("line 3: "
+// for an import file, nothing for an argument) to put before a refusal, and the value as it was
+// given there, to show in one.
 struct Assignment {
   std::string name;
   std::string value;
   std::string where;
+  std::string given;
 };
 
 // Every named setting, one "Name = value" line each, in file order: what `show` and `export` write.
@@ -26,8 +28,8 @@ struct ImportText {
 };
 
 // Lines of "Name = value". Blank lines and lines starting with '#' are skipped; a line may end in
-// CR LF. The name is trimmed of blanks; the value is everything after "=" and one blank, so that
-// paths keep their own blanks.
+// CR LF. The name is trimmed of blanks; the value is read as WrittenValue writes it, so that a
+// path keeps its own blanks.
 ImportText ReadImportText(std::string_view text);
 
 // "NAME=VALUE" from the command line, the value exactly as given; nothing when there is no "=".

@@ -280,6 +280,75 @@ const std::vector<CommandCase> kCases{
              "(from 1 to 2147483647 seconds)"),
      nullptr,
      "Delay = 0\nMemUpdate = 5\n"},
+    {"import_blanks_around_numbers_words_and_colours",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::MemUpdate, 7);
+       r.Set(fields::CPULimit, 16);
+       r.Set(fields::FreePhysLimit, 100 << 20);
+       r.Set(fields::LogEnabled, 1);
+       r.Set(fields::SoundMode, 2);
+       r.Set(fields::BackColor, 0x302010u);
+     },
+     "MemUpdate = 7 \n\tCPULimit\t=\t$10\t\nFreePhysLimit=100\nLogEnabled =  ON \nSoundMode =\twav\n"
+     "BackColor =  #102030  \n"},
+    {"set_blanks_around_a_number",
+     Start::Good,
+     {"set", "Delay= 45 ", "MemFree=\toff"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::Delay, 45);
+       r.Set(fields::MemFree, 0);
+     }},
+    {"import_paths_as_they_stand_or_quoted",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Success,
+     "",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::WAVFile, "C:\\Sons\\a.wav ");
+       r.Set(fields::LogFile, "  \"x\"\t\\\x01");
+     },
+     "WAVFile = C:\\Sons\\a.wav \nLogFile =  \"  \\\"x\\\"\\t\\\\\\x01\"  \n"},
+    {"import_quoted_value_without_its_end",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Refused,
+     "",
+     Refused("line 1: LogFile: a quoted value lacks its closing \""),
+     nullptr,
+     "LogFile = \"/x\nMemUpdate = 5\n"},
+    {"import_text_after_a_quoted_value",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Refused,
+     "",
+     Refused("line 1: WAVFile: nothing but blanks may follow the closing \""),
+     nullptr,
+     "WAVFile = \"/a\" b\n"},
+    {"import_unknown_escape",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Refused,
+     "",
+     Refused("line 1: WAVFile: unknown escape in a quoted value (\\\\, \\\", \\t, \\n, \\r, \\xHH)"),
+     nullptr,
+     "WAVFile = \"/a\\q\"\n"},
+    {"import_quoted_line_break_refused",
+     Start::Good,
+     {"import", "-"},
+     ExitCode::Refused,
+     "",
+     Refused("line 2: LogFile=\"/a\\nCPULimit = 1\" refused: a path cannot hold a line break or a NUL"),
+     nullptr,
+     "MemUpdate = 5\nLogFile = \"/a\\nCPULimit = 1\"\n"},
     {"import_missing_file",
      Start::Good,
      {"import", "{dir}/none.txt"},

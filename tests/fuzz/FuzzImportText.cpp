@@ -1,9 +1,12 @@
 // The import text of zok-settings, any bytes: read, checked and applied to a record as `import`
 // does. Refused input leaves the record as it was; accepted input changes no reserved byte; and
-// what `show` then writes, imported again, changes nothing.
+// what `show` then writes, imported again, changes nothing. The same bytes as the two stored
+// paths: what `export` writes is one line per setting, and imported into a copy whose paths differ
+// it gives the same 590 bytes, or, for a path holding a line break, is refused and changes nothing.
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "FuzzCheck.h"
 #include "cli/Assignments.h"
 #include "cli/SettingsText.h"
+#include "fieldrules/SettingDescriptions.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsRecord.h"
 
@@ -55,6 +59,49 @@ void CheckLines(const std::vector<std::string>& messages, std::string_view input
   }
 }
 
+// A stored text: the bytes before the first NUL, at most as many as the field holds with its NUL.
+std::string_view StoredText(std::string_view bytes) {
+  return bytes.substr(0, std::min(bytes.find('\0'), settings::kMaxTextLength));
+}
+
+void CheckStoredTextsComeBack(std::string_view input, const fieldrules::MachineMegabytes& machine) {
+  namespace fields = settings::fields;
+  settings::SettingsRecord source = StartRecord();
+  const std::string_view wav = StoredText(input.substr(0, input.size() / 2));
+  const std::string_view log = StoredText(input.substr(input.size() / 2));
+  source.Set(fields::WAVFile, wav);
+  source.Set(fields::LogFile, log);
+
+  const std::string exported = cli::SettingsText(source);
+  const cli::ImportText read = cli::ReadImportText(exported);
+  if (!read.malformed.empty()) Fail("export wrote a line import cannot read: " + fuzz_test::Quoted(exported));
+  const std::span<const fieldrules::SettingDescription> settings = fieldrules::SettingDescriptions();
+  const bool oneLineEach =
+      read.assignments.size() == settings.size() &&
+      std::equal(settings.begin(), settings.end(), read.assignments.begin(),
+                 [](const fieldrules::SettingDescription& setting, const cli::Assignment& assignment) {
+                   return setting.name == assignment.name;
+                 });
+  if (!oneLineEach) Fail("export wrote other lines than one a setting: " + fuzz_test::Quoted(exported));
+
+  // Another text at the start of each path, the same bytes after it.
+  settings::SettingsRecord copy = source;
+  for (const std::size_t start : {fields::WAVFile.offset, fields::LogFile.offset}) {
+    copy.Bytes()[start] = copy.Bytes()[start] == 'z' ? 'y' : 'z';
+  }
+  const settings::SettingsRecord before = copy;
+  const bool lineBreak = (std::string(wav) + std::string(log)).find_first_of("\r\n") != std::string::npos;
+  if (!cli::ApplyAssignments(copy, read.assignments, machine).empty()) {
+    if (!lineBreak) Fail("what export wrote was refused: " + fuzz_test::Quoted(exported));
+    if (copy.Bytes() != before.Bytes())
+      Fail("a refused import changed the copy: " + fuzz_test::Quoted(exported));
+    return;
+  }
+  if (lineBreak) Fail("a path with a line break was taken: " + fuzz_test::Quoted(exported));
+  if (copy.Bytes() != source.Bytes())
+    Fail("importing what export wrote gave other bytes: " + fuzz_test::Quoted(exported));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A machine of 512 MB of memory and 1536 MB of page file.
   const fieldrules::MachineMegabytes machine{512, 1536};
   const settings::SettingsRecord start = StartRecord();
+  CheckStoredTextsComeBack(input, machine);
 
   const cli::ImportText read = cli::ReadImportText(input);
   CheckLines(read.malformed, input);
