@@ -36,7 +36,7 @@ TEST_F(Win32FileAccessTest, EitherSeparatorNamesTheFile) {
   std::string backslashed = path;
   std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
   for (const std::string& name : {path, backslashed}) {
-    const std::optional<FileHandle> file = files.Open(name);
+    const std::optional<FileHandle> file = files.Open(name, platform::OpenMode::Shared).file;
     ASSERT_TRUE(file.has_value()) << name;
     EXPECT_TRUE(files.Close(*file));
   }
@@ -56,7 +56,7 @@ class Win32FileAccessAttributeTest : public Win32FileAccessTest,
 TEST_P(Win32FileAccessAttributeTest, ReadOnlyAttributeIsRefused) {
   WriteFile(path, PatternBytes(10));
   ASSERT_TRUE(SetFileAttributesW(WidePath().c_str(), GetParam().attributes));
-  const std::optional<FileHandle> file = files.Open(path);
+  const std::optional<FileHandle> file = files.Open(path, platform::OpenMode::Shared).file;
   EXPECT_EQ(file.has_value(), GetParam().opens);
   if (file) {
     EXPECT_TRUE(files.Close(*file));
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Attributes, Win32FileAccessAttributeTest,
 // each leaves the other's bytes alone.
 TEST_F(Win32FileAccessTest, AnotherWriterSharesTheFile) {
   WriteFile(path, PatternBytes(700));
-  const std::optional<FileHandle> file = files.Open(path);
+  const std::optional<FileHandle> file = files.Open(path, platform::OpenMode::Shared).file;
   ASSERT_TRUE(file.has_value());
 
   const HANDLE other = CreateFileW(WidePath().c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -107,7 +107,7 @@ TEST_F(Win32FileAccessTest, FileHeldWithoutSharingIsRefused) {
   const HANDLE holder =
       CreateFileW(WidePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(files.Open(path).has_value());
+  EXPECT_FALSE(files.Open(path, platform::OpenMode::Shared).file.has_value());
   CloseHandle(holder);
   EXPECT_EQ(ReadFile(path), PatternBytes(700));
 }
