@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/ExitCode.h"
@@ -37,14 +38,28 @@ void FollowWindowsHabits(std::vector<std::string>& arguments) {
   }
 }
 
+// An argument in the code page of the settings file. A path given to --file that the code page
+// cannot hold still names its file: by its shown form, which the file access opens by the wide path.
+std::optional<std::string> ArgumentText(platform::Win32FileAccess& files, const wchar_t* previous,
+                                        std::wstring_view argument) {
+  if (std::optional<std::string> text = platform::AnsiFromWide(argument)) return text;
+  const std::wstring fileOption = L"--file";
+  if (previous != nullptr && previous == fileOption) return files.NameWidePath(std::wstring(argument));
+  const std::wstring joined = fileOption + L"=";
+  if (argument.starts_with(joined))
+    return std::string(kFileOption) + "=" + files.NameWidePath(std::wstring(argument.substr(joined.size())));
+  return std::nullopt;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
   platform::Win32ConsoleText console;
   try {
+    platform::Win32FileAccess files;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-      const std::optional<std::string> argument = platform::AnsiFromWide(argv[i]);
+      const std::optional<std::string> argument = ArgumentText(files, i > 1 ? argv[i - 1] : nullptr, argv[i]);
       if (!argument) {
         std::cerr << "zok-settings: argument " << i
                   << " holds characters that the code page of the settings file cannot hold\n";
@@ -53,7 +68,6 @@ int wmain(int argc, wchar_t* argv[]) {
       arguments.push_back(*argument);
     }
     FollowWindowsHabits(arguments);
-    platform::Win32FileAccess files;
     platform::Win32SystemInfo system;
     cli::CommandPorts ports{files, system, console, std::cin, std::cout, std::cerr};
     return cli::RunSettingsCommand(arguments, ports);

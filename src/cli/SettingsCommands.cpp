@@ -145,8 +145,9 @@ class Run {
   }
 
   std::string VersionText(const settings::SettingsRecord& record) const {
-    return file_.Path() + " is for ZOK version " + std::to_string(record.Get(settings::fields::Version)) +
-           "; this program is for version " + std::to_string(settings::kSupportedVersion);
+    return file_.ShownPath() + " is for ZOK version " +
+           std::to_string(record.Get(settings::fields::Version)) + "; this program is for version " +
+           std::to_string(settings::kSupportedVersion);
   }
 
   void WarnOfVersion(const settings::SettingsRecord& record) {
@@ -155,19 +156,20 @@ class Run {
     }
   }
 
-  // Loads, applies every assignment or none, and writes once when something changed.
+  // Loads, applies every assignment or none, and writes the settings that changed. The file stays
+  // locked from the read to the write, so that a second command changing it waits.
   int Change(const std::vector<Assignment>& assignments) {
     settings::SettingsRecord record;
-    if (const std::optional<int> failed = Load(record)) return *failed;
+    if (const std::optional<std::string> failure = file_.LoadForChange(record)) {
+      return Complain(ExitCode::FileError, {*failure});
+    }
     if (record.Get(settings::fields::Version) != settings::kSupportedVersion && !anyVersion_) {
       return Refuse({VersionText(record) + "; nothing written (--any-version writes all the same)"});
     }
     const settings::SettingsRecord before = record;
     const std::vector<std::string> refusals = ApplyAssignments(record, assignments, machine_);
     if (!refusals.empty()) return Refuse(refusals);
-    // Writing the same bytes back could only undo another writer's change made meanwhile.
-    if (record.Bytes() == before.Bytes()) return Done();
-    if (const std::optional<std::string> failure = file_.Save(record)) {
+    if (const std::optional<std::string> failure = file_.WriteChanges(before, record)) {
       return Complain(ExitCode::FileError, {*failure});
     }
     return Done();

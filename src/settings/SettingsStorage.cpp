@@ -1,6 +1,6 @@
 #include "settings/SettingsStorage.h"
 
-#include <optional>
+#include "settings/RecordFile.h"
 
 #include "settings/VersionWarning.h"
 
@@ -10,9 +10,6 @@ namespace {
 
 using platform::BoxKind;
 using platform::BoxResult;
-
-// The longest full path of the settings file that is ever opened.
-constexpr std::size_t kMaxSettingsPathLength = 255;
 
 constexpr char kCannotFindText[] = "Setup couldn't find the zok.zok file !";
 constexpr char kReadErrorText[] = "Read error while reading the zok.zok file !";
@@ -34,13 +31,6 @@ std::string SettingsPathBeside(const std::string& executablePath) {
   return executablePath.substr(0, executablePath.find_last_of('/') + 1) + kSettingsFileName;
 }
 
-std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path) {
-  // A path without a directory would name a file in the current directory, which is never ours.
-  // A longer path is not cut down to another name: the file is simply out of reach.
-  if (path.find('/') == std::string::npos || path.size() > kMaxSettingsPathLength) return std::nullopt;
-  return files.Open(path);
-}
-
 SettingsStorage::SettingsStorage(platform::FileAccess& files, platform::MessageBoxPort& boxes)
     : files_(files), boxes_(boxes) {}
 
@@ -49,18 +39,16 @@ std::string SettingsStorage::SettingsPath() const {
 }
 
 StorageResult SettingsStorage::LoadSettings() {
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
-  if (!file) {
+  RecordFile file(files_, SettingsPath());
+  if (file.Open(platform::OpenMode::Shared)) {
     boxes_.ShowMessage(BoxKind::Error, kCannotFindText);
     return StorageResult::Failed;
   }
-  const std::ptrdiff_t read = files_.ReadAtStart(*file, record_.Bytes());
-  if (read != static_cast<std::ptrdiff_t>(kSettingsRecordSize)) {
+  if (file.Read(record_)) {
     boxes_.ShowMessage(BoxKind::Error, kReadErrorText);
-    files_.Close(*file);  // the failure has been reported already
-    return StorageResult::Failed;
+    return StorageResult::Failed;  // closed on the way out; the failure has been reported already
   }
-  if (!files_.Close(*file)) return StorageResult::CloseFailed;
+  if (!file.Close()) return StorageResult::CloseFailed;
 
   // Checked only after closing, so that the file is not held open while the user decides.
   const std::int32_t version = record_.Get(fields::Version);
@@ -70,18 +58,16 @@ StorageResult SettingsStorage::LoadSettings() {
 }
 
 StorageResult SettingsStorage::SaveSettings() {
-  const std::optional<platform::FileHandle> file = OpenSettingsFile(files_, SettingsPath());
-  if (!file) {
+  RecordFile file(files_, SettingsPath());
+  if (file.Open(platform::OpenMode::Shared)) {
     boxes_.ShowMessage(BoxKind::Error, kCannotOpenText);
     return StorageResult::Failed;
   }
-  const std::ptrdiff_t written = files_.WriteAtStart(*file, record_.Bytes());
-  if (written != static_cast<std::ptrdiff_t>(kSettingsRecordSize)) {
+  if (file.Write(record_)) {
     boxes_.ShowMessage(BoxKind::Error, kWriteErrorText);
-    files_.Close(*file);  // the failure has been reported already
-    return StorageResult::Failed;
+    return StorageResult::Failed;  // closed on the way out; the failure has been reported already
   }
-  if (!files_.Close(*file)) return StorageResult::CloseFailed;
+  if (!file.Close()) return StorageResult::CloseFailed;
   return StorageResult::Done;
 }
 

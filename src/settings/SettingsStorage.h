@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/FileAccess.h"
@@ -24,10 +23,6 @@ enum class StorageResult {
 
 // The settings file beside an executable: its directory plus "zok.zok".
 std::string SettingsPathBeside(const std::string& executablePath);
-
-// Opens the settings file at a full path with the rules every reader and writer of it follows:
-// nothing when the path names no directory or is longer than the longest path ever opened.
-std::optional<platform::FileHandle> OpenSettingsFile(platform::FileAccess& files, const std::string& path);
 
 // Owns the dialog's one record and is the dialog's only code that touches the settings file.
 class SettingsStorage {

@@ -25,7 +25,9 @@ struct CommandCase {
   Start start;
   std::vector<std::string> arguments;  // "{file}" and "{dir}" stand for the test's paths
   ExitCode status;
-  std::string out;  // "{file}" as above; "*" is not compared
+  // "{file}" is the settings file and "{shown:NAME}" the file NAME of the test's folder as the system
+  // writes paths, "{dir}" the folder as given; "*" is not compared.
+  std::string out;
   std::string err;
   std::function<void(settings::SettingsRecord&)> change = nullptr;  // none: the file stays as it was
   std::string input = "";  // standard input, and the content of {dir}/import.txt
@@ -63,6 +65,16 @@ class CommandTableTest : public CommandTest, public testing::WithParamInterface<
   std::string Filled(const std::string& text) const {
     return Replaced(Replaced(text, "{file}", path), "{dir}", dir.Path().generic_string());
   }
+  std::string Expected(std::string text) {
+    const std::string key = "{shown:";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key)) {
+      const std::size_t end = text.find('}', at);
+      const std::string name = text.substr(at + key.size(), end - at - key.size());
+      text.replace(at, end + 1 - at,
+                   files.ShownPath(name.empty() ? dir.Path().generic_string() : dir / name));
+    }
+    return Filled(Replaced(text, "{file}", files.ShownPath(path)));
+  }
 };
 
 TEST_P(CommandTableTest, EndsAsExpectedAndWritesOnlyWhatItShould) {
@@ -82,10 +94,10 @@ TEST_P(CommandTableTest, EndsAsExpectedAndWritesOnlyWhatItShould) {
   for (const std::string& argument : c.arguments) arguments.push_back(Filled(argument));
   EXPECT_EQ(Run(arguments, c.input), static_cast<int>(c.status));
   if (c.out != "*") {
-    EXPECT_EQ(out, Filled(c.out));
+    EXPECT_EQ(out, Expected(c.out));
   }
   if (c.err != "*") {
-    EXPECT_EQ(err, Filled(c.err));
+    EXPECT_EQ(err, Expected(c.err));
   }
 
   if (c.start == Start::Missing) {
@@ -387,16 +399,33 @@ const std::vector<CommandCase> kCases{
      {"set", "MemUpdate=60"},
      ExitCode::FileError,
      "",
-     Refused("cannot open {file} for reading and writing: it is missing, read-only or out of reach")},
-    {"read_only_file",
+     Refused("cannot open {file} to change it: there is no such file")},
+    {"read_only_file_cannot_be_changed",
      Start::ReadOnly,
      {"set", "MemUpdate=60"},
      ExitCode::FileError,
      "",
-     Refused("cannot open {file} for reading and writing: it is missing, read-only or out of reach")},
+     Refused("cannot open {file} to change it: the file is read-only")},
+    {"read_only_file_cannot_be_imported_into",
+     Start::ReadOnly,
+     {"import", "-"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {file} to change it: the file is read-only"),
+     nullptr,
+     "Delay = 45\n"},
+    {"read_only_file_is_shown", Start::ReadOnly, {"show"}, ExitCode::Success, kGoodRecordText, ""},
+    {"read_only_file_is_read", Start::ReadOnly, {"get", "Delay"}, ExitCode::Success, "300\n", ""},
+    {"read_only_file_is_checked", Start::ReadOnly, {"check"}, ExitCode::Success, "", ""},
     {"short_file",
      Start::Short,
      {"set", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("{file} is shorter than the 590-byte settings record")},
+    {"short_file_shown",
+     Start::Short,
+     {"show"},
      ExitCode::FileError,
      "",
      Refused("{file} is shorter than the 590-byte settings record")},
@@ -405,8 +434,19 @@ const std::vector<CommandCase> kCases{
      {"--file", "{dir}/other.zok", "show"},
      ExitCode::FileError,
      "",
-     Refused(
-         "cannot open {dir}/other.zok for reading and writing: it is missing, read-only or out of reach")},
+     Refused("cannot open {shown:other.zok}: there is no such file")},
+    {"named_folder_is_not_shown",
+     Start::Good,
+     {"--file", "{dir}", "show"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {shown:}: it is not a regular file")},
+    {"named_folder_is_not_changed",
+     Start::Good,
+     {"--file", "{dir}", "set", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {shown:} to change it: it is not a regular file")},
 
     // The command line
     {"no_command", Start::Good, {}, ExitCode::UsageError, "", "*"},

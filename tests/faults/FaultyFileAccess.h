@@ -23,14 +23,14 @@ class FaultyFileAccess : public test_support::TestFileAccess {
 
   int openFiles = 0;
 
-  std::optional<platform::FileHandle> Open(const std::string& path) override {
+  platform::OpenResult Open(const std::string& path, platform::OpenMode mode) override {
     if (++openCalls_ == openFailsOnCall) {
       openedPaths.push_back(path);
-      return std::nullopt;
+      return {};
     }
-    const std::optional<platform::FileHandle> file = TestFileAccess::Open(path);
-    if (file) ++openFiles;
-    return file;
+    const platform::OpenResult opened = TestFileAccess::Open(path, mode);
+    if (opened.file) ++openFiles;
+    return opened;
   }
 
   std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override {
@@ -39,9 +39,10 @@ class FaultyFileAccess : public test_support::TestFileAccess {
     return count;
   }
 
-  std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
+  std::ptrdiff_t WriteAt(platform::FileHandle file, std::size_t offset,
+                         std::span<const std::uint8_t> bytes) override {
     if (beforeWrite) beforeWrite();
-    const std::ptrdiff_t count = TestFileAccess::WriteAtStart(file, bytes);
+    const std::ptrdiff_t count = TestFileAccess::WriteAt(file, offset, bytes);
     write = Transfer::Normal;
     return count;
   }

@@ -35,13 +35,13 @@ class FileAccessBeside : public platform::PosixFileAccess {
 
   std::string ExecutablePath() override { return executablePath_; }
 
-  std::optional<platform::FileHandle> Open(const std::string& path) override {
-    std::optional<platform::FileHandle> file = PosixFileAccess::Open(path);
-    if (file) ++openFiles;
-    return file;
+  platform::OpenResult Open(const std::string& path, platform::OpenMode mode) override {
+    const platform::OpenResult opened = PosixFileAccess::Open(path, mode);
+    if (opened.file) ++openFiles;
+    return opened;
   }
 
-  std::ptrdiff_t WriteAtStart(platform::FileHandle, std::span<const std::uint8_t>) override {
+  std::ptrdiff_t WriteAt(platform::FileHandle, std::size_t, std::span<const std::uint8_t>) override {
     Fail("the load wrote to the file");
   }
 

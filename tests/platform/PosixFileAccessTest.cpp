@@ -2,9 +2,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <iomanip>
+#include <string>
 
 #include "FileAccessContract.h"
+#include "NamedCase.h"
 #include "TempDir.h"
 #include "platform/posix/PosixFileAccess.h"
 
@@ -15,6 +18,8 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Posix, FileAccessContract, platform::PosixFileAcc
 namespace {
 
 using platform::FileHandle;
+using platform::OpenFault;
+using platform::OpenMode;
 using platform::PosixFileAccess;
 using test_support::PatternBytes;
 using test_support::TempDir;
@@ -49,7 +54,7 @@ class PosixFileAccessModeTest : public PosixFileAccessTest, public testing::With
 TEST_P(PosixFileAccessModeTest, FileWithoutAnyWriteBitIsRefused) {
   WriteFile(path, PatternBytes(10));
   test_support::SetMode(path, GetParam().mode);
-  const std::optional<FileHandle> file = files.Open(path);
+  const std::optional<FileHandle> file = files.Open(path, platform::OpenMode::Shared).file;
   EXPECT_EQ(file.has_value(), GetParam().opens);
   if (file) {
     EXPECT_TRUE(files.Close(*file));
@@ -60,6 +65,58 @@ INSTANTIATE_TEST_SUITE_P(Modes, PosixFileAccessModeTest,
                          testing::Values(ModeCase{0644, true}, ModeCase{0600, true}, ModeCase{0444, false},
                                          ModeCase{0400, false}, ModeCase{0000, false},
                                          ModeCase{0555, false}));
+
+// What the command line's modes refuse without reading or writing: opening a FIFO must not wait for
+// a writer, and a link counts as what it leads to. The dialog's mode keeps its own rule.
+struct KindCase {
+  std::string name;
+  std::function<std::string(const TempDir&)> make;  // the path to open
+  bool regular;
+};
+using test_support::PrintTo;
+
+class PosixFileKindTest : public PosixFileAccessTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(PosixFileKindTest, CommandModesOpenOnlyARegularFile) {
+  const std::string named = GetParam().make(dir);
+  for (const OpenMode mode : {OpenMode::Reading, OpenMode::Changing}) {
+    const platform::OpenResult opened = files.Open(named, mode);
+    EXPECT_EQ(opened.file.has_value(), GetParam().regular) << "mode " << static_cast<int>(mode);
+    if (opened.file) {
+      EXPECT_TRUE(files.Close(*opened.file));
+    } else {
+      EXPECT_EQ(opened.fault, OpenFault::NotRegular);
+    }
+  }
+}
+
+std::string Fifo(const TempDir& dir) {
+  const std::string fifo = dir / "fifo";
+  if (mkfifo(fifo.c_str(), 0644) != 0) ADD_FAILURE() << "no FIFO";
+  return fifo;
+}
+
+std::string LinkTo(const TempDir& dir, const std::string& target) {
+  const std::string link = dir / "link";
+  std::filesystem::create_symlink(target, link);
+  return link;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PosixFileKindTest,
+    testing::Values(KindCase{"Fifo", Fifo, false},
+                    KindCase{"LinkToFifo", [](const TempDir& d) { return LinkTo(d, Fifo(d)); }, false},
+                    KindCase{"Device", [](const TempDir&) { return std::string("/dev/null"); }, false},
+                    KindCase{"LinkToDevice", [](const TempDir& d) { return LinkTo(d, "/dev/zero"); }, false},
+                    KindCase{"LinkToFolder", [](const TempDir& d) { return LinkTo(d, d.Path().string()); },
+                             false},
+                    KindCase{"LinkToFile",
+                             [](const TempDir& d) {
+                               WriteFile(d / "zok.zok", PatternBytes(600));
+                               return LinkTo(d, d / "zok.zok");
+                             },
+                             true}),
+    test_support::CaseName());
 
 TEST_F(PosixFileAccessTest, ClosingNoDescriptorFails) {
   EXPECT_FALSE(files.Close(FileHandle{-1}));

@@ -4,9 +4,9 @@
 
 namespace test_support {
 
-std::optional<platform::FileHandle> MemoryFileAccess::Open(const std::string& path) {
-  if (!exists || path != kSettingsPath) return std::nullopt;
-  return platform::FileHandle{3};
+platform::OpenResult MemoryFileAccess::Open(const std::string& path, platform::OpenMode) {
+  if (!exists || path != kSettingsPath) return {std::nullopt, platform::OpenFault::Missing};
+  return {platform::FileHandle{3}};
 }
 
 std::ptrdiff_t MemoryFileAccess::ReadAtStart(platform::FileHandle, std::span<std::uint8_t> buffer) {
@@ -15,10 +15,11 @@ std::ptrdiff_t MemoryFileAccess::ReadAtStart(platform::FileHandle, std::span<std
   return static_cast<std::ptrdiff_t>(count);
 }
 
-std::ptrdiff_t MemoryFileAccess::WriteAtStart(platform::FileHandle, std::span<const std::uint8_t> bytes) {
+std::ptrdiff_t MemoryFileAccess::WriteAt(platform::FileHandle, std::size_t offset,
+                                         std::span<const std::uint8_t> bytes) {
   ++writes;
-  if (content.size() < bytes.size()) content.resize(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), content.begin());
+  if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
   return static_cast<std::ptrdiff_t>(bytes.size());
 }
 

@@ -21,10 +21,13 @@ class MemoryFileAccess : public platform::FileAccess {
   int writes = 0;
 
   std::string ExecutablePath() override { return "/opt/zok/setup"; }
-  std::optional<platform::FileHandle> Open(const std::string& path) override;
+  platform::OpenResult Open(const std::string& path, platform::OpenMode mode) override;
   std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override;
-  std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override;
+  std::ptrdiff_t WriteAt(platform::FileHandle file, std::size_t offset,
+                         std::span<const std::uint8_t> bytes) override;
   bool Close(platform::FileHandle) override { return !closeFails; }
+  std::string ShownPath(const std::string& path) override { return path; }
+  std::string_view ElevationAdvice() override { return "ask for the right to write it"; }
 };
 
 }  // namespace test_support

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,11 @@ class TestFileAccess : public NativeFileAccess {
   Transfer read = Transfer::Normal;
   Transfer write = Transfer::Normal;
   bool closeFails = false;
+  // The writes, counted from 1, that the write fault strikes.
+  int writeFaultFrom = 1;
+  int writeFaultTo = std::numeric_limits<int>::max();
+  // Runs after every read, as another program could act between a read and a write.
+  std::function<void()> afterRead;
 
   std::vector<std::string> openedPaths;
   int closeCalls = 0;
@@ -26,20 +34,28 @@ class TestFileAccess : public NativeFileAccess {
 
   std::string ExecutablePath() override { return executablePath; }
 
-  std::optional<platform::FileHandle> Open(const std::string& path) override {
+  platform::OpenResult Open(const std::string& path, platform::OpenMode mode) override {
     openedPaths.push_back(path);
-    return NativeFileAccess::Open(path);
+    return NativeFileAccess::Open(path, mode);
   }
 
   std::ptrdiff_t ReadAtStart(platform::FileHandle file, std::span<std::uint8_t> buffer) override {
     if (read == Transfer::Fails) return -1;
-    return NativeFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(kShortCount) : buffer);
+    const std::ptrdiff_t count =
+        NativeFileAccess::ReadAtStart(file, read == Transfer::Short ? buffer.first(kShortCount) : buffer);
+    if (afterRead) afterRead();
+    return count;
   }
 
-  std::ptrdiff_t WriteAtStart(platform::FileHandle file, std::span<const std::uint8_t> bytes) override {
+  std::ptrdiff_t WriteAt(platform::FileHandle file, std::size_t offset,
+                         std::span<const std::uint8_t> bytes) override {
     ++writes;
-    if (write == Transfer::Fails) return -1;
-    return NativeFileAccess::WriteAtStart(file, write == Transfer::Short ? bytes.first(kShortCount) : bytes);
+    const Transfer fault = writes >= writeFaultFrom && writes <= writeFaultTo ? write : Transfer::Normal;
+    if (fault == Transfer::Fails) return -1;
+    // A short write moves part of what was asked: at most kShortCount bytes, and never all of them.
+    const std::size_t count =
+        fault == Transfer::Short ? std::min(kShortCount, bytes.size() / 2) : bytes.size();
+    return NativeFileAccess::WriteAt(file, offset, bytes.first(count));
   }
 
   bool Close(platform::FileHandle file) override {

@@ -13,7 +13,7 @@ int main() {
   const std::string path = files.ExecutablePath();
   std::printf("[%s]\n", path.c_str());
   const std::optional<platform::FileHandle> file =
-      files.Open(path.substr(0, path.find_last_of('/') + 1) + "zok.zok");
+      files.Open(path.substr(0, path.find_last_of('/') + 1) + "zok.zok", platform::OpenMode::Shared).file;
   if (!file) {
     std::printf("beside: none\n");
     return 0;

@@ -81,7 +81,7 @@ TEST_F(ExecutablePathTest, AShownPathOutsideTheProgramsFolderOpensNothing) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / L"zok.zok", std::ios::binary) << "ZOK!";
   platform::Win32FileAccess files;
-  EXPECT_FALSE(files.Open(PortablePath(folder / L"zok.zok")).has_value());
+  EXPECT_FALSE(files.Open(PortablePath(folder / L"zok.zok"), platform::OpenMode::Shared).file.has_value());
 }
 
 // Windows starts no program whose path is MAX_PATH characters or more; the longest that starts

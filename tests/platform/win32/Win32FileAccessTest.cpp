@@ -2,7 +2,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "FileAccessContract.h"
 #include "NamedCase.h"
@@ -16,6 +19,8 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, FileAccessContract, platform::Win32FileAcc
 namespace {
 
 using platform::FileHandle;
+using platform::OpenFault;
+using platform::OpenMode;
 using platform::Win32FileAccess;
 using test_support::PatternBytes;
 using test_support::ReadFile;
@@ -36,7 +41,7 @@ TEST_F(Win32FileAccessTest, EitherSeparatorNamesTheFile) {
   std::string backslashed = path;
   std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
   for (const std::string& name : {path, backslashed}) {
-    const std::optional<FileHandle> file = files.Open(name);
+    const std::optional<FileHandle> file = files.Open(name, platform::OpenMode::Shared).file;
     ASSERT_TRUE(file.has_value()) << name;
     EXPECT_TRUE(files.Close(*file));
   }
@@ -56,7 +61,7 @@ class Win32FileAccessAttributeTest : public Win32FileAccessTest,
 TEST_P(Win32FileAccessAttributeTest, ReadOnlyAttributeIsRefused) {
   WriteFile(path, PatternBytes(10));
   ASSERT_TRUE(SetFileAttributesW(WidePath().c_str(), GetParam().attributes));
-  const std::optional<FileHandle> file = files.Open(path);
+  const std::optional<FileHandle> file = files.Open(path, platform::OpenMode::Shared).file;
   EXPECT_EQ(file.has_value(), GetParam().opens);
   if (file) {
     EXPECT_TRUE(files.Close(*file));
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Attributes, Win32FileAccessAttributeTest,
 // each leaves the other's bytes alone.
 TEST_F(Win32FileAccessTest, AnotherWriterSharesTheFile) {
   WriteFile(path, PatternBytes(700));
-  const std::optional<FileHandle> file = files.Open(path);
+  const std::optional<FileHandle> file = files.Open(path, platform::OpenMode::Shared).file;
   ASSERT_TRUE(file.has_value());
 
   const HANDLE other = CreateFileW(WidePath().c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -101,15 +106,51 @@ TEST_F(Win32FileAccessTest, AnotherWriterSharesTheFile) {
   EXPECT_EQ(ReadFile(path), expected);
 }
 
-// A program that holds the file without sharing writing leaves it out of reach, like a missing one.
-TEST_F(Win32FileAccessTest, FileHeldWithoutSharingIsRefused) {
+// A program that holds the file without sharing writing keeps the writers out, with their reason,
+// and lets a reader in.
+TEST_F(Win32FileAccessTest, FileHeldWithoutSharingWritingIsLocked) {
   WriteFile(path, PatternBytes(700));
   const HANDLE holder =
       CreateFileW(WidePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(files.Open(path).has_value());
+  for (const OpenMode mode : {OpenMode::Shared, OpenMode::Changing}) {
+    const platform::OpenResult opened = files.Open(path, mode);
+    EXPECT_FALSE(opened.file.has_value()) << static_cast<int>(mode);
+    EXPECT_EQ(opened.fault, OpenFault::Locked) << static_cast<int>(mode);
+  }
+  const std::optional<FileHandle> reader = files.Open(path, OpenMode::Reading).file;
+  ASSERT_TRUE(reader.has_value());
+  EXPECT_TRUE(files.Close(*reader));
   CloseHandle(holder);
   EXPECT_EQ(ReadFile(path), PatternBytes(700));
+}
+
+// A path the code page cannot hold, given in UTF-16 as a command line gives it, names its file in
+// every mode, and is shown the way Windows writes paths.
+TEST_F(Win32FileAccessTest, AWidePathNamedOnceOpensItsFile) {
+  const std::filesystem::path folder = dir.Path() / L"\u4e2d\u0100";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / L"zok.zok", std::ios::binary) << "ZOK!";
+  const std::string named = files.NameWidePath((folder / L"zok.zok").wstring());
+  EXPECT_NE(named.find('?'), std::string::npos) << named;
+  EXPECT_EQ(files.ShownPath(named).find('/'), std::string::npos) << files.ShownPath(named);
+  for (const OpenMode mode : {OpenMode::Shared, OpenMode::Reading, OpenMode::Changing}) {
+    const std::optional<FileHandle> file = files.Open(named, mode).file;
+    ASSERT_TRUE(file.has_value()) << static_cast<int>(mode);
+    std::array<std::uint8_t, 4> start{};
+    EXPECT_EQ(files.ReadAtStart(*file, start), 4);
+    EXPECT_EQ(std::string(start.begin(), start.end()), "ZOK!");
+    EXPECT_TRUE(files.Close(*file));
+  }
+}
+
+// The command line's modes take files on a disk only: a device opens like a file otherwise.
+TEST_F(Win32FileAccessTest, ADeviceIsNotARegularFile) {
+  for (const OpenMode mode : {OpenMode::Reading, OpenMode::Changing}) {
+    const platform::OpenResult opened = files.Open("//./NUL", mode);
+    EXPECT_FALSE(opened.file.has_value()) << static_cast<int>(mode);
+    EXPECT_EQ(opened.fault, OpenFault::NotRegular) << static_cast<int>(mode);
+  }
 }
 
 }  // namespace
