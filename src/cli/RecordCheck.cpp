@@ -11,6 +11,10 @@ namespace cli {
 std::vector<std::string> CheckRecord(const settings::SettingsRecord& record,
                                      const fieldrules::MachineMegabytes& machine) {
   std::vector<std::string> findings;
+  if (!machine.known) {
+    findings.push_back("the machine's memory could not be read: megabyte values are checked against " +
+                       std::to_string(fieldrules::kLargestStorableMB) + ", the most the file can hold");
+  }
   const std::int32_t version = record.Get(settings::fields::Version);
   if (version != settings::kSupportedVersion) {
     findings.push_back("Version = " + std::to_string(version) + ": " + settings::kVersionWarningText +

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Assignments.h"
+#include "cli/CommandOutput.h"
 #include "cli/ExitCode.h"
 #include "cli/NamedSettings.h"
 #include "cli/RecordCheck.h"
@@ -52,8 +53,9 @@ std::string SettingsHelp() {
 
 class Run {
  public:
-  Run(CommandPorts& ports, std::string file, bool anyVersion)
+  Run(CommandPorts& ports, CommandOutput& output, std::string file, bool anyVersion)
       : ports_(ports),
+        output_(output),
         file_(ports.files,
               file.empty() ? settings::SettingsPathBeside(ports.files.ExecutablePath()) : WithFolder(file)),
         anyVersion_(anyVersion),
@@ -133,9 +135,7 @@ class Run {
   }
   int Refuse(const std::vector<std::string>& lines) { return Complain(ExitCode::Refused, lines); }
 
-  void Print(const std::string& recordText) {
-    ports_.out << ports_.console.ToConsole(recordText) << std::flush;
-  }
+  void Print(const std::string& recordText) { output_.Write(recordText); }
 
   std::optional<int> Load(settings::SettingsRecord& record) {
     if (const std::optional<std::string> failure = file_.Load(record)) {
@@ -189,14 +189,13 @@ class Run {
   }
 
   CommandPorts& ports_;
+  CommandOutput& output_;
   SettingsFile file_;
   bool anyVersion_;
   fieldrules::MachineMegabytes machine_;
 };
 
-}  // namespace
-
-int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& ports) {
+int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, CommandOutput& output) {
   CLI::App app(kDescription, kProgramName);
   app.set_version_flag("--version", std::string(kProgramName) + " " + ZOK_VERSION);
   app.footer(SettingsHelp());
@@ -229,17 +228,32 @@ int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
-    const int status = app.exit(error, ports.out, ports.err);
+    // Help and the version go through the checked output like any other.
+    std::ostringstream shown;
+    const int status = app.exit(error, shown, ports.err);
+    output.Write(shown.str());
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
   }
 
-  Run run(ports, file, anyVersion);
+  Run run(ports, output, file, anyVersion);
   if (app.got_subcommand(get)) return run.Get(names);
   if (app.got_subcommand(set)) return run.Set(assignments);
   if (app.got_subcommand(import)) return run.Import(source);
   if (app.got_subcommand(check)) return run.Check();
   // show and export write the same text.
   return run.Show();
+}
+
+}  // namespace
+
+int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& ports) {
+  CommandOutput output(ports.out, ports.console);
+  const int status = RunCommand(arguments, ports, output);
+  // Whatever the command said, output that never arrived must not pass for done.
+  output.Check();
+  if (!output.Failure()) return status;
+  ports.err << kProgramName << ": " << *output.Failure() << '\n';
+  return static_cast<int>(ExitCode::FileError);
 }
 
 }  // namespace cli

@@ -6,8 +6,9 @@
 
 namespace fieldrules {
 
-MachineMegabytes MachineMegabytes::Of(const platform::MemoryStatus& memory) {
-  return {rules::TotalBytesToMB(memory.totalPhys), rules::TotalBytesToMB(memory.totalPageFile)};
+MachineMegabytes MachineMegabytes::Of(const std::optional<platform::MemoryStatus>& memory) {
+  if (!memory) return {kLargestStorableMB, kLargestStorableMB, false};
+  return {rules::TotalBytesToMB(memory->totalPhys), rules::TotalBytesToMB(memory->totalPageFile)};
 }
 
 EntryCheck CheckCountEntry(std::string_view text, const CountEntry& entry) {

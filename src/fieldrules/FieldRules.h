@@ -47,12 +47,14 @@ struct MegabyteEntry {
   MemoryTotal total;
 };
 
-// The machine's totals in whole megabytes.
+// The machine's totals in whole megabytes. A machine that cannot tell its memory bounds nothing
+// below what the record can hold, so that no entry becomes impossible to leave.
 struct MachineMegabytes {
   std::uint32_t physical = 0;
   std::uint32_t pageFile = 0;
+  bool known = true;
 
-  static MachineMegabytes Of(const platform::MemoryStatus& memory);
+  static MachineMegabytes Of(const std::optional<platform::MemoryStatus>& memory);
   std::uint32_t Total(MemoryTotal which) const {
     return which == MemoryTotal::Physical ? physical : pageFile;
   }

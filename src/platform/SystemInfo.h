@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -13,7 +14,8 @@ struct MemoryStatus {
 class SystemInfo {
  public:
   virtual ~SystemInfo() = default;
-  virtual MemoryStatus GlobalMemoryStatus() = 0;
+  // Nothing when the system cannot tell.
+  virtual std::optional<MemoryStatus> GlobalMemoryStatus() = 0;
   // First character of the locale's decimal point, '.' when the locale gives none.
   virtual char DecimalSeparator() = 0;
 };

@@ -120,8 +120,7 @@ void TPagesDlg::FormCreate() {
     GetHost().EndProcess(0);
     return;
   }
-  const platform::MemoryStatus memory = system_.GlobalMemoryStatus();
-  const fieldrules::MachineMegabytes totals = fieldrules::MachineMegabytes::Of(memory);
+  const fieldrules::MachineMegabytes totals = fieldrules::MachineMegabytes::Of(system_.GlobalMemoryStatus());
   TotalPhysMB = totals.physical;
   TotalPageFileMB = totals.pageFile;
 }
@@ -214,8 +213,7 @@ void TPagesDlg::LeaveCountEntry(Control& edit, const fieldrules::CountEntry& ent
 // Megabytes: a number out of range silently puts the bound into the edit and keeps the focus there;
 // the bound is stored only when the user leaves the edit again.
 void TPagesDlg::LeaveMegabyteEntry(Control& edit, const fieldrules::MegabyteEntry& entry) {
-  const std::uint32_t totalMB =
-      entry.total == fieldrules::MemoryTotal::Physical ? TotalPhysMB : TotalPageFileMB;
+  const std::uint32_t totalMB = fieldrules::MachineMegabytes{TotalPhysMB, TotalPageFileMB}.Total(entry.total);
   const EntryCheck check = fieldrules::CheckMegabyteEntry(edit.Text(), totalMB);
   switch (check.verdict) {
     case EntryCheck::Verdict::NotANumber:

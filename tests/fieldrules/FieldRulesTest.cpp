@@ -59,10 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 TEST(MachineMegabytesTest, EachEntryIsBoundByItsOwnTotal) {
-  const auto machine = fieldrules::MachineMegabytes::Of({512u << 20, 1536u << 20});
+  const auto machine = fieldrules::MachineMegabytes::Of(platform::MemoryStatus{512u << 20, 1536u << 20});
+  EXPECT_TRUE(machine.known);
   EXPECT_EQ(machine.Total(fieldrules::entries::FreePhysLimit.total), 512u);
   EXPECT_EQ(machine.Total(fieldrules::entries::PhysSndLimit.total), 512u);
   EXPECT_EQ(machine.Total(fieldrules::entries::VirtSndLimit.total), 1536u);
+}
+
+// A machine that cannot tell its memory bounds every entry by what the record holds, not by 0.
+TEST(MachineMegabytesTest, AnUnknownMachineBoundsByTheLargestStorable) {
+  const auto machine = fieldrules::MachineMegabytes::Of(std::nullopt);
+  EXPECT_FALSE(machine.known);
+  EXPECT_EQ(machine.Total(fieldrules::MemoryTotal::Physical), fieldrules::kLargestStorableMB);
+  EXPECT_EQ(machine.Total(fieldrules::MemoryTotal::PageFile), fieldrules::kLargestStorableMB);
 }
 
 // ---- paths and sounds

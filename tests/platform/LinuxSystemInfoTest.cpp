@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinuxSystemInfoTest, ThisMachineHasMemory) {
   platform::LinuxSystemInfo info;
-  const platform::MemoryStatus status = info.GlobalMemoryStatus();
-  EXPECT_GT(status.totalPhys, 0u);
-  EXPECT_GE(status.totalPageFile, status.totalPhys);
+  const std::optional<platform::MemoryStatus> status = info.GlobalMemoryStatus();
+  ASSERT_TRUE(status);
+  EXPECT_GT(status->totalPhys, 0u);
+  EXPECT_GE(status->totalPageFile, status->totalPhys);
 }
 
 // Restores the numeric locale a test changed.

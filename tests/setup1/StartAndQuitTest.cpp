@@ -238,6 +238,43 @@ TEST_F(QuitTest, CloseRequestIsRefusedSilently) {
   EXPECT_EQ(Record().Bytes(), record);
 }
 
+// A machine that cannot tell its memory must not trap the user: each megabyte entry takes what
+// the record can hold, and both ways out still end the program.
+class UnknownMemoryTest : public DialogTest {
+ protected:
+  void EditThenQuit(bool save) {
+    system.memoryUnknown = true;
+    Start();
+    EXPECT_EQ(dlg->TotalPhysMB, 2047u);
+    EXPECT_EQ(dlg->TotalPageFileMB, 2047u);
+
+    Retype(dlg->FreePhysEdit, "3000");
+    dlg->UserKey(toolkit::Key::Tab);
+    EXPECT_EQ(FocusName(), "FreePhysEdit");
+    EXPECT_EQ(dlg->FreePhysEdit.Text(), "2047");
+    dlg->UserKey(toolkit::Key::Tab);
+    EXPECT_EQ(FocusName(), "CPUEdit");
+    EXPECT_EQ(Record().Get(fields::FreePhysLimit), 2047 * kMiB);
+
+    dlg->UserClickTab(dlg->TabSheet2);
+    Retype(dlg->VirtSndLimitEdit, "2047");
+    dlg->UserPress(save ? dlg->SaveBtn : dlg->BitBtn1);
+    EXPECT_EQ(Record().Get(fields::VirtSndLimit), 2047 * kMiB);
+    EXPECT_EQ(host.endEventLoopCalls, 1);
+    EXPECT_TRUE(host.boxes.empty());
+  }
+};
+
+TEST_F(UnknownMemoryTest, SaveAndQuitEnds) {
+  EditThenQuit(true);
+  EXPECT_EQ(files.writes, 1);
+}
+
+TEST_F(UnknownMemoryTest, DontSaveAndQuitEnds) {
+  EditThenQuit(false);
+  EXPECT_EQ(files.writes, 0);
+}
+
 // A failed save shows its cause, then the save failure, and the program ends all the same.
 struct FailedSaveCase {
   const char* name;

@@ -29,9 +29,9 @@ MemoryStatus MemoryStatusFromCounts(std::uint64_t totalRam, std::uint64_t totalS
   return MemoryStatus{ram, ClampedBytes(static_cast<unsigned __int128>(ram) + swap)};
 }
 
-MemoryStatus LinuxSystemInfo::GlobalMemoryStatus() {
+std::optional<MemoryStatus> LinuxSystemInfo::GlobalMemoryStatus() {
   struct sysinfo info {};
-  if (sysinfo(&info) != 0) return MemoryStatus{};
+  if (sysinfo(&info) != 0) return std::nullopt;
   return MemoryStatusFromCounts(info.totalram, info.totalswap, info.mem_unit);
 }
 

@@ -10,8 +10,7 @@ namespace platform {
 // point to have called setlocale(LC_ALL, "") already; never changes the locale itself.
 class LinuxSystemInfo : public SystemInfo {
  public:
-  // Both totals are 0 in the unlikely case that sysinfo fails.
-  MemoryStatus GlobalMemoryStatus() override;
+  std::optional<MemoryStatus> GlobalMemoryStatus() override;
   char DecimalSeparator() override;
 };
 

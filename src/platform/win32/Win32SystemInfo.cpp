@@ -30,10 +30,10 @@ char SeparatorFromLocaleText(std::wstring_view separator) {
   return ansi && ansi->size() == 1 ? (*ansi)[0] : '.';
 }
 
-MemoryStatus Win32SystemInfo::GlobalMemoryStatus() {
+std::optional<MemoryStatus> Win32SystemInfo::GlobalMemoryStatus() {
   MEMORYSTATUSEX status{};
   status.dwLength = sizeof status;
-  if (!GlobalMemoryStatusEx(&status)) return MemoryStatus{};
+  if (!GlobalMemoryStatusEx(&status)) return std::nullopt;
   return MemoryStatusFromTotals(status.ullTotalPhys, status.ullTotalPageFile);
 }
 

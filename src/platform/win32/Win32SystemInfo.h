@@ -10,8 +10,7 @@ namespace platform {
 // Memory totals from GlobalMemoryStatusEx and the decimal separator of the user's locale.
 class Win32SystemInfo : public SystemInfo {
  public:
-  // Both totals are 0 in the unlikely case that the system cannot tell.
-  MemoryStatus GlobalMemoryStatus() override;
+  std::optional<MemoryStatus> GlobalMemoryStatus() override;
   char DecimalSeparator() override;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "NamedCase.h"
@@ -42,9 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 TEST(Win32SystemInfoTest, TotalsOfThisMachine) {
-  const MemoryStatus status = platform::Win32SystemInfo().GlobalMemoryStatus();
-  EXPECT_GT(status.totalPhys, 0u);
-  EXPECT_GE(status.totalPageFile, status.totalPhys);
+  const std::optional<MemoryStatus> status = platform::Win32SystemInfo().GlobalMemoryStatus();
+  ASSERT_TRUE(status);
+  EXPECT_GT(status->totalPhys, 0u);
+  EXPECT_GE(status->totalPageFile, status->totalPhys);
 }
 
 struct SeparatorCase {
