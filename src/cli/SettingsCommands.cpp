@@ -1,15 +1,19 @@
 #include "cli/SettingsCommands.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "cli/Assignments.h"
+#include "cli/ChangeReport.h"
 #include "cli/ExitCode.h"
+#include "cli/JsonOutput.h"
 #include "cli/NamedSettings.h"
 #include "cli/RecordCheck.h"
+#include "cli/SettingValues.h"
 #include "cli/SettingsFile.h"
 #include "cli/SettingsText.h"
 #include "settings/SettingsStorage.h"
@@ -28,24 +32,31 @@ constexpr char kFooter[] =
     "CPULimit (percent, 1 to 100); FreePhysLimit, PhysSndLimit, VirtSndLimit (megabytes, 1 to the "
     "machine's memory, at most 2047); MemFree, LogEnabled (on, off); SoundMode (off, default, wav); "
     "WAVFile, LogFile (paths of at most 254 bytes); BackColor, TextColor, LowColor, MedColor, HighColor "
-    "(#rrggbb).\n\n"
-    "Exit status: 0 done; 1 check found something to report; 2 usage error; 3 a name, value or line "
-    "refused, nothing written; 4 a file could not be read or written.";
+    "(#rrggbb).";
 
 class Run {
  public:
-  Run(CommandPorts& ports, std::string file, bool anyVersion)
+  // How a command writes what it found: as text or as one JSON object; whether a change is only
+  // worked out, not written.
+  struct Output {
+    bool json = false;
+    bool dryRun = false;
+  };
+
+  Run(CommandPorts& ports, std::string file, bool anyVersion, Output output)
       : ports_(ports),
         file_(ports.files,
               file.empty() ? settings::SettingsPathBeside(ports.files.ExecutablePath()) : WithFolder(file)),
         anyVersion_(anyVersion),
+        output_(output),
         machine_(fieldrules::MachineMegabytes::Of(ports.system.GlobalMemoryStatus())) {}
 
   int Show() {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
-    Print(SettingsText(record));
+    Print(output_.json ? SettingsJson(file_.Path(), Version(record), SettingValues(record))
+                       : SettingsText(record));
     return Done();
   }
 
@@ -60,6 +71,17 @@ class Run {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
+    if (output_.json) {
+      std::vector<SettingValue> values;
+      for (const NamedSetting* setting : settings) {
+        const std::string name(setting->name);
+        // A JSON object names each member once.
+        if (std::none_of(values.begin(), values.end(), [&](const SettingValue& v) { return v.name == name; }))
+          values.push_back({name, ValueText(record, *setting)});
+      }
+      Print(SettingsJson(file_.Path(), Version(record), values));
+      return Done();
+    }
     std::string text;
     for (const NamedSetting* setting : settings) text += ValueText(record, *setting) + "\n";
     Print(text);
@@ -89,9 +111,13 @@ class Run {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     const std::vector<std::string> findings = CheckRecord(record, machine_);
-    std::string text;
-    for (const std::string& finding : findings) text += finding + "\n";
-    Print(text);
+    if (output_.json) {
+      Print(FindingsJson(file_.Path(), Version(record), findings));
+    } else {
+      std::string text;
+      for (const std::string& finding : findings) text += finding + "\n";
+      Print(text);
+    }
     return static_cast<int>(findings.empty() ? ExitCode::Success : ExitCode::Findings);
   }
 
@@ -121,8 +147,12 @@ class Run {
     return std::nullopt;
   }
 
+  static std::int32_t Version(const settings::SettingsRecord& record) {
+    return record.Get(settings::fields::Version);
+  }
+
   std::string VersionText(const settings::SettingsRecord& record) const {
-    return file_.Path() + " is for ZOK version " + std::to_string(record.Get(settings::fields::Version)) +
+    return file_.Path() + " is for ZOK version " + std::to_string(Version(record)) +
            "; this program is for version " + std::to_string(settings::kSupportedVersion);
   }
 
@@ -132,7 +162,8 @@ class Run {
     }
   }
 
-  // Loads, applies every assignment or none, and writes once when something changed.
+  // Loads, applies every assignment or none, writes once when something changed (never on a dry
+  // run), and reports what changed.
   int Change(const std::vector<Assignment>& assignments) {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
@@ -142,11 +173,15 @@ class Run {
     const settings::SettingsRecord before = record;
     const std::vector<std::string> refusals = ApplyAssignments(record, assignments, machine_);
     if (!refusals.empty()) return Refuse(refusals);
+    const ChangeReport report = CompareRecords(before, record, output_.dryRun);
     // Writing the same bytes back could only undo another writer's change made meanwhile.
-    if (record.Bytes() == before.Bytes()) return Done();
-    if (const std::optional<std::string> failure = file_.Save(record)) {
-      return Complain(ExitCode::FileError, {*failure});
+    if (report.changed && !report.dryRun) {
+      if (const std::optional<std::string> failure = file_.Save(record)) {
+        return Complain(ExitCode::FileError, {*failure});
+      }
     }
+    Print(output_.json ? ChangeJson(file_.Path(), Version(record), report)
+                       : ChangeReportText(report, file_.Path()));
     return Done();
   }
 
@@ -166,6 +201,7 @@ class Run {
   CommandPorts& ports_;
   SettingsFile file_;
   bool anyVersion_;
+  Output output_;
   fieldrules::MachineMegabytes machine_;
 };
 
@@ -174,7 +210,7 @@ class Run {
 int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& ports) {
   CLI::App app(kDescription, kProgramName);
   app.set_version_flag("--version", std::string(kProgramName) + " " + ZOK_VERSION);
-  app.footer(kFooter);
+  app.footer(std::string(kFooter) + "\n\n" + ExitStatusText());
   app.fallthrough();
   app.require_subcommand(1);
 
@@ -184,21 +220,36 @@ int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& 
       ->type_name("PATH");
   app.add_flag("--any-version", anyVersion, "let set and import write a file made for another version");
 
-  app.add_subcommand("show", "every setting, one \"Name = value\" line each");
+  Run::Output output;
+  const auto addJson = [&output](CLI::App* command) {
+    command->add_flag("--json", output.json, "write one JSON object instead of text");
+  };
+  const auto addDryRun = [&output](CLI::App* command) {
+    command->add_flag("--dry-run", output.dryRun, "check and report the change, but write nothing");
+  };
+
+  addJson(app.add_subcommand("show", "every setting, one \"Name = value\" line each"));
   CLI::App* get = app.add_subcommand("get", "the values of the named settings, one per line");
   std::vector<std::string> names;
   get->add_option("NAME", names, "a setting's name")->required();
-  CLI::App* set = app.add_subcommand("set", "check every assignment, then write them all or none");
+  addJson(get);
+  CLI::App* set = app.add_subcommand(
+      "set", "check every assignment, then write them all or none, and report what changed");
+  addJson(set);
+  addDryRun(set);
   std::vector<std::string> assignments;
   set->add_option("ASSIGNMENT", assignments, "a setting's name, \"=\" and its new value")
       ->type_name("NAME=VALUE")
       ->required();
   app.add_subcommand("export", "the same text as show, to import elsewhere");
-  CLI::App* import =
-      app.add_subcommand("import", "check every line of a file written by export, then write once");
+  CLI::App* import = app.add_subcommand(
+      "import", "check every line of a file written by export, then write once, and report what changed");
+  addJson(import);
+  addDryRun(import);
   std::string source;
   import->add_option("FILE", source, "the text to import; - reads standard input")->required();
   CLI::App* check = app.add_subcommand("check", "report what the dialog would report about the file");
+  addJson(check);
 
   try {
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -208,7 +259,7 @@ int RunSettingsCommand(const std::vector<std::string>& arguments, CommandPorts& 
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
   }
 
-  Run run(ports, file, anyVersion);
+  Run run(ports, file, anyVersion, output);
   if (app.got_subcommand(get)) return run.Get(names);
   if (app.got_subcommand(set)) return run.Set(assignments);
   if (app.got_subcommand(import)) return run.Import(source);
