@@ -49,6 +49,9 @@ step "what the package holds"
 manual=$check/contents/usr/share/man/man1/zok-settings.1.gz
 [ -f "$manual" ] || fail "no manual page for zok-settings"
 man --warnings -l "$manual" 2>&1 >/dev/null | grep . && fail "the manual page of zok-settings has mistakes"
+completion=$check/contents/usr/share/bash-completion/completions/zok-settings
+[ -f "$completion" ] || fail "no bash completion for zok-settings where bash-completion looks"
+bash tests/cli/bash-completion.sh "$completion" "$build/zok-settings" || fail "the packaged bash completion is wrong"
 if dpkg-deb -c "$deb" | grep -q 'zok\.zok'; then fail "the package holds a zok.zok"; fi
 for script in preinst postinst prerm postrm config triggers conffiles; do
   [ ! -e "$check/control/$script" ] || fail "the package has a $script, which could touch the settings file"

@@ -18,7 +18,7 @@ fail() {
   exit 1
 }
 
-readonly ENTRIES="ReadMe.txt 32-bit/setup.exe 32-bit/zok-settings.exe 64-bit/setup.exe 64-bit/zok-settings.exe"
+readonly ENTRIES="ReadMe.txt SetOfficeSettings.cmd 32-bit/setup.exe 32-bit/zok-settings.exe 64-bit/setup.exe 64-bit/zok-settings.exe"
 if [ ! -f "$win32/setup.exe" ] || [ ! -f "$win64/setup.exe" ]; then
   [ ! -d src/win32 ] || fail "no $win32/setup.exe or $win64/setup.exe: build the Windows program first"
   echo "check-windows-zip: SKIP: this tree has no Windows program to pack"
@@ -44,6 +44,7 @@ done
 # zok-settings.exe is a console program, setup.exe a windowed one.
 file "$work/unpacked/64-bit/zok-settings.exe" | grep -q '(console)' || fail "zok-settings.exe is no console program"
 grep -q $'setup.exe\r$' "$work/unpacked/ReadMe.txt" || fail "the read-me lacks Windows line ends"
+grep -q $'^exit /b %status%\r$' "$work/unpacked/SetOfficeSettings.cmd" || fail "the start-up script lacks Windows line ends"
 # A path of this machine inside a program would make a build in another folder differ.
 for program in "$work"/unpacked/*/*.exe; do
   for path in "$PWD" "$(realpath "$win32")" "$(realpath "$win64")"; do

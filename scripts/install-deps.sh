@@ -16,6 +16,8 @@ packages=(
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip                                         # the Windows archive
   libcli11-dev                                      # the command line of zok-settings
+  bash-completion                                   # testing its completion
+  ansible-core python3-venv                         # testing its Ansible module with the engine itself
   g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32  # the Windows program, 64 and 32 bits
   googletest                                        # its tests, built with the cross compiler
   wine wine64 fonts-wine                            # running the 64-bit Windows tests, Wine's own fonts

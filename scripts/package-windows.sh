@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the Windows archive: the 32-bit and the 64-bit setup.exe, each with zok-settings.exe beside
-# it, and the read-me, in a zip whose
+# it, the read-me and the example start-up script, in a zip whose
 # bytes depend only on those files. Every entry gets the same time (SOURCE_DATE_EPOCH, or else the
 # time of the commit built), the same mode, no owner, and a fixed place in the archive.
 #
@@ -31,16 +31,18 @@ for program in $PROGRAMS; do
   cp "$build32/$program" "$stage/32-bit/$program"
   cp "$build64/$program" "$stage/64-bit/$program"
 done
-# Windows line ends, so that every editor there shows the lines.
-sed 's/$/\r/' packaging/windows/ReadMe.txt >"$stage/ReadMe.txt"
-chmod 644 "$stage/ReadMe.txt"
+# Windows line ends, so that every editor there shows the lines and cmd reads the script as its own.
+for text in ReadMe.txt SetOfficeSettings.cmd; do
+  sed 's/$/\r/' "packaging/windows/$text" >"$stage/$text"
+  chmod 644 "$stage/$text"
+done
 chmod 755 "$stage"/*-bit/*.exe
-touch -d "@$epoch" "$stage/ReadMe.txt" "$stage"/*-bit/*.exe
+touch -d "@$epoch" "$stage/ReadMe.txt" "$stage/SetOfficeSettings.cmd" "$stage"/*-bit/*.exe
 
 mkdir -p "$(dirname "$zip")"
 rm -f "$zip"
 # Zip keeps local time, so UTC makes it the same everywhere; no owner, no directory entries, files in
 # a fixed order.
-(cd "$stage" && TZ=UTC zip -q -X -D -9 "$zip" ReadMe.txt 32-bit/setup.exe 32-bit/zok-settings.exe \
+(cd "$stage" && TZ=UTC zip -q -X -D -9 "$zip" ReadMe.txt SetOfficeSettings.cmd 32-bit/setup.exe 32-bit/zok-settings.exe \
   64-bit/setup.exe 64-bit/zok-settings.exe)
 echo "$zip"

@@ -9,10 +9,13 @@
 #include <utility>
 
 #include "cli/Assignments.h"
+#include "cli/ChangeReport.h"
 #include "cli/CommandOutput.h"
 #include "cli/ExitCode.h"
+#include "cli/JsonOutput.h"
 #include "cli/NamedSettings.h"
 #include "cli/RecordCheck.h"
+#include "cli/SettingValues.h"
 #include "cli/SettingsFile.h"
 #include "cli/SettingsText.h"
 #include "cli/WrittenValue.h"
@@ -26,10 +29,6 @@ constexpr char kProgramName[] = "zok-settings";
 constexpr char kDescription[] =
     "Reads, checks and changes zok.zok, the settings file of the ZOK memory monitor, with the rules of "
     "its settings dialog. By default the zok.zok beside this program is used.";
-
-constexpr char kExitStatusHelp[] =
-    "Exit status: 0 done; 1 check found something to report; 2 usage error; 3 a name, value or line "
-    "refused, nothing written; 4 a file could not be read or written.";
 
 // The settings grouped by what they accept, each group where its first setting is in the file.
 std::string SettingsHelp() {
@@ -48,24 +47,33 @@ std::string SettingsHelp() {
   for (std::size_t i = 0; i < groups.size(); ++i) {
     text += (i > 0 ? "; " : "") + groups[i].second + " (" + groups[i].first + ")";
   }
-  return text + ".\n\n" + kExitStatusHelp;
+  return text + ".\n\n" + ExitStatusText();
 }
 
 class Run {
  public:
-  Run(CommandPorts& ports, CommandOutput& output, std::string file, bool anyVersion)
+  // How a command reports what it found: as text or as one JSON object; whether a change is only
+  // worked out, not written.
+  struct Options {
+    bool json = false;
+    bool dryRun = false;
+  };
+
+  Run(CommandPorts& ports, CommandOutput& output, std::string file, bool anyVersion, Options options)
       : ports_(ports),
         output_(output),
         file_(ports.files,
               file.empty() ? settings::SettingsPathBeside(ports.files.ExecutablePath()) : WithFolder(file)),
         anyVersion_(anyVersion),
+        options_(options),
         machine_(fieldrules::MachineMegabytes::Of(ports.system.GlobalMemoryStatus())) {}
 
   int Show() {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
-    Print(SettingsText(record));
+    Print(options_.json ? SettingsJson(file_.ShownPath(), Version(record), SettingValues(record))
+                        : SettingsText(record));
     return Done();
   }
 
@@ -80,6 +88,17 @@ class Run {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     WarnOfVersion(record);
+    if (options_.json) {
+      std::vector<SettingValue> values;
+      for (const fieldrules::SettingDescription* setting : settings) {
+        const std::string name(setting->name);
+        // A JSON object names each member once.
+        if (std::none_of(values.begin(), values.end(), [&](const SettingValue& v) { return v.name == name; }))
+          values.push_back({name, setting->Value(record)});
+      }
+      Print(SettingsJson(file_.ShownPath(), Version(record), values));
+      return Done();
+    }
     std::string text;
     for (const fieldrules::SettingDescription* setting : settings)
       text += WrittenValue(setting->Value(record)) + "\n";
@@ -110,9 +129,13 @@ class Run {
     settings::SettingsRecord record;
     if (const std::optional<int> failed = Load(record)) return *failed;
     const std::vector<std::string> findings = CheckRecord(record, machine_);
-    std::string text;
-    for (const std::string& finding : findings) text += finding + "\n";
-    Print(text);
+    if (options_.json) {
+      Print(FindingsJson(file_.ShownPath(), Version(record), findings));
+    } else {
+      std::string text;
+      for (const std::string& finding : findings) text += finding + "\n";
+      Print(text);
+    }
     return static_cast<int>(findings.empty() ? ExitCode::Success : ExitCode::Findings);
   }
 
@@ -144,10 +167,13 @@ class Run {
     return std::nullopt;
   }
 
+  static std::int32_t Version(const settings::SettingsRecord& record) {
+    return record.Get(settings::fields::Version);
+  }
+
   std::string VersionText(const settings::SettingsRecord& record) const {
-    return file_.ShownPath() + " is for ZOK version " +
-           std::to_string(record.Get(settings::fields::Version)) + "; this program is for version " +
-           std::to_string(settings::kSupportedVersion);
+    return file_.ShownPath() + " is for ZOK version " + std::to_string(Version(record)) +
+           "; this program is for version " + std::to_string(settings::kSupportedVersion);
   }
 
   void WarnOfVersion(const settings::SettingsRecord& record) {
@@ -156,8 +182,9 @@ class Run {
     }
   }
 
-  // Loads, applies every assignment or none, and writes the settings that changed. The file stays
-  // locked from the read to the write, so that a second command changing it waits.
+  // Loads, applies every assignment or none, writes the settings that changed (never on a dry run),
+  // and reports what changed. The file stays locked from the read to the write, so that a second
+  // command changing it waits.
   int Change(const std::vector<Assignment>& assignments) {
     settings::SettingsRecord record;
     if (const std::optional<std::string> failure = file_.LoadForChange(record)) {
@@ -169,9 +196,14 @@ class Run {
     const settings::SettingsRecord before = record;
     const std::vector<std::string> refusals = ApplyAssignments(record, assignments, machine_);
     if (!refusals.empty()) return Refuse(refusals);
-    if (const std::optional<std::string> failure = file_.WriteChanges(before, record)) {
-      return Complain(ExitCode::FileError, {*failure});
+    const ChangeReport report = CompareRecords(before, record, options_.dryRun);
+    if (report.changed && !report.dryRun) {
+      if (const std::optional<std::string> failure = file_.WriteChanges(before, record)) {
+        return Complain(ExitCode::FileError, {*failure});
+      }
     }
+    Print(options_.json ? ChangeJson(file_.ShownPath(), Version(record), report)
+                        : ChangeReportText(report, file_.ShownPath()));
     return Done();
   }
 
@@ -192,6 +224,7 @@ class Run {
   CommandOutput& output_;
   SettingsFile file_;
   bool anyVersion_;
+  Options options_;
   fieldrules::MachineMegabytes machine_;
 };
 
@@ -208,21 +241,36 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
       ->type_name("PATH");
   app.add_flag("--any-version", anyVersion, "let set and import write a file made for another version");
 
-  app.add_subcommand("show", "every setting, one \"Name = value\" line each");
+  Run::Options options;
+  const auto addJson = [&options](CLI::App* command) {
+    command->add_flag("--json", options.json, "write one JSON object instead of text");
+  };
+  const auto addDryRun = [&options](CLI::App* command) {
+    command->add_flag("--dry-run", options.dryRun, "check and report the change, but write nothing");
+  };
+
+  addJson(app.add_subcommand("show", "every setting, one \"Name = value\" line each"));
   CLI::App* get = app.add_subcommand("get", "the values of the named settings, one per line");
   std::vector<std::string> names;
   get->add_option("NAME", names, "a setting's name")->required();
-  CLI::App* set = app.add_subcommand("set", "check every assignment, then write them all or none");
+  addJson(get);
+  CLI::App* set = app.add_subcommand(
+      "set", "check every assignment, then write them all or none, and report what changed");
+  addJson(set);
+  addDryRun(set);
   std::vector<std::string> assignments;
   set->add_option("ASSIGNMENT", assignments, "a setting's name, \"=\" and its new value")
       ->type_name("NAME=VALUE")
       ->required();
   app.add_subcommand("export", "the same text as show, to import elsewhere");
-  CLI::App* import =
-      app.add_subcommand("import", "check every line of a file written by export, then write once");
+  CLI::App* import = app.add_subcommand(
+      "import", "check every line of a file written by export, then write once, and report what changed");
+  addJson(import);
+  addDryRun(import);
   std::string source;
   import->add_option("FILE", source, "the text to import; - reads standard input")->required();
   CLI::App* check = app.add_subcommand("check", "report what the dialog would report about the file");
+  addJson(check);
 
   try {
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -235,7 +283,7 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
   }
 
-  Run run(ports, output, file, anyVersion);
+  Run run(ports, output, file, anyVersion, options);
   if (app.got_subcommand(get)) return run.Get(names);
   if (app.got_subcommand(set)) return run.Set(assignments);
   if (app.got_subcommand(import)) return run.Import(source);

@@ -148,7 +148,9 @@ const std::vector<CommandCase> kCases{
      {"set", "MemUpdate=$10", "cpulimit=100", "FreePhysLimit=512", "MemFree=OFF", "SoundMode=wav",
       "BackColor=#A0b1C2", "LogFile=" + kLongestPath},
      ExitCode::Success,
-     "",
+     "MemUpdate: 90 -> 16\nMemFree: on -> off\nFreePhysLimit: 32 -> 512\nCPULimit: 50 -> 100\n"
+     "SoundMode: default -> wav\nLogFile: /var/log/zok log.txt -> " +
+         kLongestPath + "\nBackColor: #000000 -> #a0b1c2\n7 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::MemUpdate, 16);
@@ -180,7 +182,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"set", "VirtSndLimit=1536"},
      ExitCode::Success,
-     "",
+     "VirtSndLimit: 64 -> 1536\n1 setting changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) { r.Set(fields::VirtSndLimit, 1536 << 20); }},
     {"set_path_too_long",
@@ -238,7 +240,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"set", "MemUpdate=90", "LogEnabled=off"},
      ExitCode::Success,
-     "",
+     "nothing to change in {file}\n",
      ""},
     {"set_other_version_refused",
      Start::OtherVersion,
@@ -251,7 +253,7 @@ const std::vector<CommandCase> kCases{
      Start::OtherVersion,
      {"--any-version", "set", "MemUpdate=60"},
      ExitCode::Success,
-     "",
+     "MemUpdate: 90 -> 60\n1 setting changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) { r.Set(fields::MemUpdate, 60); }},
 
@@ -260,7 +262,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "{dir}/import.txt"},
      ExitCode::Success,
-     "",
+     "Delay: 300 -> 45\nWAVFile: /sounds/alarm.wav -> \" /a wav.wav\"\n2 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::Delay, 45);
@@ -271,7 +273,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "-"},
      ExitCode::Success,
-     "",
+     "LowColor: #00ff00 -> #030201\n1 setting changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) { r.Set(fields::LowColor, 0x010203u); },
      "LowColor = #030201\n"},
@@ -296,7 +298,8 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "-"},
      ExitCode::Success,
-     "",
+     "MemUpdate: 90 -> 7\nFreePhysLimit: 32 -> 100\nCPULimit: 50 -> 16\nSoundMode: default -> wav\n"
+     "LogEnabled: off -> on\nBackColor: #000000 -> #102030\n6 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::MemUpdate, 7);
@@ -312,7 +315,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"set", "Delay= 45 ", "MemFree=\toff"},
      ExitCode::Success,
-     "",
+     "MemFree: on -> off\nDelay: 300 -> 45\n2 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::Delay, 45);
@@ -322,7 +325,8 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "-"},
      ExitCode::Success,
-     "",
+     "WAVFile: /sounds/alarm.wav -> \"C:\\\\Sons\\\\a.wav \"\n"
+     "LogFile: /var/log/zok log.txt -> \"  \\\"x\\\"\\t\\\\\\x01\"\n2 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::WAVFile, "C:\\Sons\\a.wav ");
@@ -392,6 +396,128 @@ const std::vector<CommandCase> kCases{
      "(This "
      "Setup is for version 25)\n",
      ""},
+
+    // Working out a change without making it
+    {"set_dry_run",
+     Start::Good,
+     {"set", "--dry-run", "MemUpdate=60", "Delay=300"},
+     ExitCode::Success,
+     "MemUpdate: 90 -> 60\n1 setting would change in {file}; nothing written (dry run)\n",
+     ""},
+    {"set_dry_run_nothing_to_change",
+     Start::Good,
+     {"set", "--dry-run", "MemUpdate=90"},
+     ExitCode::Success,
+     "nothing to change in {file}\n",
+     ""},
+    {"set_dry_run_refused",
+     Start::Good,
+     {"set", "--dry-run", "LogEnabled=yes"},
+     ExitCode::Refused,
+     "",
+     Refused("LogEnabled=yes refused: expected on or off")},
+    {"set_dry_run_other_version_refused",
+     Start::OtherVersion,
+     {"set", "--dry-run", "MemUpdate=60"},
+     ExitCode::Refused,
+     "",
+     Refused("{file} is for ZOK version 24; this program is for version 25; nothing written (--any-version "
+             "writes all the same)")},
+    {"import_dry_run",
+     Start::Good,
+     {"import", "--dry-run", "-"},
+     ExitCode::Success,
+     "Delay: 300 -> 45\n1 setting would change in {file}; nothing written (dry run)\n",
+     "",
+     nullptr,
+     "Delay = 45\n"},
+    {"dry_run_read_only_file",
+     Start::ReadOnly,
+     {"set", "--dry-run", "MemUpdate=60"},
+     ExitCode::FileError,
+     "",
+     Refused("cannot open {file} to change it: the file is read-only")},
+    {"show_has_no_dry_run", Start::Good, {"show", "--dry-run"}, ExitCode::UsageError, "", "*"},
+
+    // JSON
+    {"show_json",
+     Start::Good,
+     {"show", "--json"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"settings\":{\"CPUUpdate\":\"1\",\"MemUpdate\":\"90\","
+     "\"MemFree\":\"on\",\"FreePhysLimit\":\"32\",\"CPULimit\":\"50\",\"Delay\":\"300\","
+     "\"PhysSndLimit\":\"16\",\"VirtSndLimit\":\"64\",\"SoundMode\":\"default\","
+     "\"WAVFile\":\"/sounds/alarm.wav\",\"LogEnabled\":\"off\",\"LogFile\":\"/var/log/zok log.txt\","
+     "\"BackColor\":\"#000000\",\"TextColor\":\"#ffffff\",\"LowColor\":\"#00ff00\","
+     "\"MedColor\":\"#ffff00\",\"HighColor\":\"#a02030\"}}\n",
+     ""},
+    {"get_json_names_each_setting_once",
+     Start::OtherVersion,
+     {"get", "memupdate", "LOGFILE", "--json", "MemUpdate"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":24,\"settings\":{\"MemUpdate\":\"90\","
+     "\"LogFile\":\"/var/log/zok log.txt\"}}\n",
+     Refused("warning: {file} is for ZOK version 24; this program is for version 25")},
+    {"get_json_unknown_name",
+     Start::Good,
+     {"get", "--json", "Speed"},
+     ExitCode::Refused,
+     "",
+     Refused("unknown setting \"Speed\"")},
+    {"check_json_good",
+     Start::Good,
+     {"check", "--json"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"findings\":[]}\n",
+     ""},
+    {"check_json_finds",
+     Start::OtherVersion,
+     {"check", "--json"},
+     ExitCode::Findings,
+     "{\"file\":\"{file}\",\"version\":24,\"findings\":[\"Version = 24: This version of the ZOK Setup "
+     "program might not be compatible with your ZOK version. (This Setup is for version 25)\"]}\n",
+     ""},
+    {"set_json",
+     Start::Good,
+     {"set", "--json", "MemUpdate=60", "HighColor=#A02030", "LogFile=C:\\\"zok\"\tlog"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":false,\"changed\":true,\"changes\":["
+     "{\"name\":\"MemUpdate\",\"old\":\"90\",\"new\":\"60\"},"
+     "{\"name\":\"LogFile\",\"old\":\"/var/log/zok log.txt\",\"new\":\"C:\\\\\\\"zok\\\"\\tlog\"}]}\n",
+     "",
+     [](settings::SettingsRecord& r) {
+       r.Set(fields::MemUpdate, 60);
+       r.Set(fields::LogFile, "C:\\\"zok\"\tlog");
+     }},
+    {"set_json_dry_run",
+     Start::Good,
+     {"set", "--json", "--dry-run", "cpulimit=$64"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
+     "{\"name\":\"CPULimit\",\"old\":\"50\",\"new\":\"100\"}]}\n",
+     ""},
+    {"set_json_nothing_to_change",
+     Start::Good,
+     {"set", "--json", "MemFree=ON"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":false,\"changed\":false,\"changes\":[]}\n",
+     ""},
+    {"set_json_refused",
+     Start::Good,
+     {"set", "--json", "Colour=#000000"},
+     ExitCode::Refused,
+     "",
+     Refused("unknown setting \"Colour\"")},
+    {"import_json_dry_run",
+     Start::Good,
+     {"import", "--json", "--dry-run", "{dir}/import.txt"},
+     ExitCode::Success,
+     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
+     "{\"name\":\"SoundMode\",\"old\":\"default\",\"new\":\"off\"}]}\n",
+     "",
+     nullptr,
+     "SoundMode = off\n"},
+    {"export_has_no_json", Start::Good, {"export", "--json"}, ExitCode::UsageError, "", "*"},
 
     // The file
     {"missing_file",
@@ -470,10 +596,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandTableTest, testing::ValuesIn(kCases), 
 TEST_F(CommandTest, HelpNamesTheCommandsAndExitStatuses) {
   WriteSettings();
   ASSERT_EQ(Run({"--help"}), 0);
-  for (const char* word :
-       {"show", "get", "set", "export", "import", "check", "--file", "Exit status", "2 usage error",
-        "3 a name, value or line refused", "4 a file could not be read or written"}) {
+  for (const char* word : {"show", "get", "set", "export", "import", "check", "--file"}) {
     EXPECT_NE(out.find(word), std::string::npos) << word;
+  }
+  for (const cli::ExitStatusMeaning& status : cli::kExitStatusMeanings) {
+    const std::string line =
+        std::to_string(static_cast<int>(status.code)) + "  " + std::string(status.meaning);
+    EXPECT_NE(out.find(line), std::string::npos) << line;
   }
   ASSERT_EQ(Run({"frobnicate"}), static_cast<int>(ExitCode::UsageError));
   EXPECT_NE(err.find("--help"), std::string::npos) << err;

@@ -1,0 +1,77 @@
+#include "cli/JsonOutput.h"
+
+namespace cli {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string Members(const std::string& path, std::int32_t version) {
+  return "\"file\":" + JsonString(path) + ",\"version\":" + std::to_string(version);
+}
+
+std::string ValuesObject(const std::vector<SettingValue>& values) {
+  std::string object = "{";
+  for (const SettingValue& value : values) {
+    if (object.size() > 1) object += ",";
+    object += JsonString(value.name) + ":" + JsonString(value.value);
+  }
+  return object + "}";
+}
+
+std::string Boolean(bool value) {
+  return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (byte < 0x20) {
+      quoted += "\\u00";
+      quoted += kHexDigits[byte >> 4];
+      quoted += kHexDigits[byte & 0xF];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string SettingsJson(const std::string& path, std::int32_t version,
+                         const std::vector<SettingValue>& values) {
+  return "{" + Members(path, version) + ",\"settings\":" + ValuesObject(values) + "}\n";
+}
+
+std::string FindingsJson(const std::string& path, std::int32_t version,
+                         const std::vector<std::string>& findings) {
+  std::string list = "[";
+  for (const std::string& finding : findings) {
+    if (list.size() > 1) list += ",";
+    list += JsonString(finding);
+  }
+  return "{" + Members(path, version) + ",\"findings\":" + list + "]}\n";
+}
+
+std::string ChangeJson(const std::string& path, std::int32_t version, const ChangeReport& report) {
+  std::string changes = "[";
+  for (const SettingChange& change : report.changes) {
+    if (changes.size() > 1) changes += ",";
+    changes += "{\"name\":" + JsonString(change.name) + ",\"old\":" + JsonString(change.before) +
+               ",\"new\":" + JsonString(change.after) + "}";
+  }
+  return "{" + Members(path, version) + ",\"dry_run\":" + Boolean(report.dryRun) +
+         ",\"changed\":" + Boolean(report.changed) + ",\"changes\":" + changes + "]}\n";
+}
+
+}  // namespace cli
