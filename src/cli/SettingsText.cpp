@@ -54,12 +54,15 @@ std::vector<Assignment> ReadAssignmentArguments(const std::vector<std::string>& 
   std::vector<Assignment> assignments;
   for (const std::string& argument : arguments) {
     const std::size_t equals = argument.find('=');
-    if (equals == std::string::npos || equals == 0) {
+    const std::string_view name =
+        equals == std::string::npos ? std::string_view()
+                                    : fieldrules::WithoutBlanks(std::string_view(argument).substr(0, equals));
+    if (name.empty()) {
       malformed.push_back("\"" + argument + "\" is not NAME=VALUE");
       continue;
     }
     const std::string value = argument.substr(equals + 1);
-    assignments.push_back({argument.substr(0, equals), value, "", value});
+    assignments.push_back({std::string(name), value, "", value});
   }
   return assignments;
 }

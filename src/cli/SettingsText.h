@@ -32,7 +32,8 @@ struct ImportText {
 // path keeps its own blanks.
 ImportText ReadImportText(std::string_view text);
 
-// "NAME=VALUE" from the command line, the value exactly as given; nothing when there is no "=".
+// "NAME=VALUE" from the command line, the name trimmed of blanks and the value exactly as given;
+// nothing when there is no "=" or no name before it.
 std::vector<Assignment> ReadAssignmentArguments(const std::vector<std::string>& arguments,
                                                 std::vector<std::string>& malformed);
 

@@ -311,9 +311,9 @@ const std::vector<CommandCase> kCases{
      },
      "MemUpdate = 7 \n\tCPULimit\t=\t$10\t\nFreePhysLimit=100\nLogEnabled =  ON \nSoundMode =\twav\n"
      "BackColor =  #102030  \n"},
-    {"set_blanks_around_a_number",
+    {"set_blanks_around_names_and_values",
      Start::Good,
-     {"set", "Delay= 45 ", "MemFree=\toff"},
+     {"set", " Delay= 45 ", "MemFree\t=\toff"},
      ExitCode::Success,
      "MemFree: on -> off\nDelay: 300 -> 45\n2 settings changed in {file}\n",
      "",

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredTextCase{"line_end_of_another_system", "/a.wav\r\n", "/b.log", true}),
     test_support::CaseName());
 
-// How the text looks, for the person who reads or edits it.
+// How the text looks, for the person who reads or edits it: one line for each value, whatever it holds.
 TEST_F(CommandTest, ExportQuotesOnlyTheTextsThatNeedIt) {
   settings::SettingsRecord record = GoodRecord();
   record.Set(fields::WAVFile, "C:\\Sons\\caf\xE9 .wav");
@@ -88,6 +88,8 @@ TEST_F(CommandTest, ExportQuotesOnlyTheTextsThatNeedIt) {
   EXPECT_NE(out.find("\nLogFile = \" /x\\n\\\"y\\\"\\\\\"\n"), std::string::npos) << out;
   ASSERT_EQ(Run({"get", "LogFile"}), 0) << err;
   EXPECT_EQ(out, "\" /x\\n\\\"y\\\"\\\\\"\n");
+  ASSERT_EQ(Run({"check"}), 1) << err;
+  EXPECT_EQ(out, "LogFile = \" /x\\n\\\"y\\\"\\\\\": a path cannot hold a line break or a NUL\n");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::map<std::string, std::string> ListedSettings(std::istream& page) {
   return listed;
 }
 
-TEST(ManualPageTest, ListsEverySettingWithWhatItAccepts) {
+TEST(ManualPageSettingsTest, ListsEverySettingWithWhatItAccepts) {
   std::ifstream page(ZOK_MANUAL_PAGE);
   ASSERT_TRUE(page) << ZOK_MANUAL_PAGE;
   std::map<std::string, std::string> listed = ListedSettings(page);
