@@ -54,7 +54,7 @@ std::map<std::string, std::string> ListedSettings(std::istream& page) {
   return listed;
 }
 
-TEST(ManualPageSettingsTest, ListsEverySettingWithWhatItAccepts) {
+TEST(ManualPageTest, ListsEverySettingWithWhatItAccepts) {
   std::ifstream page(ZOK_MANUAL_PAGE);
   ASSERT_TRUE(page) << ZOK_MANUAL_PAGE;
   std::map<std::string, std::string> listed = ListedSettings(page);
