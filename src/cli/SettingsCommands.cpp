@@ -77,6 +77,27 @@ class Run {
     return Done();
   }
 
+  // The text of show, as long as import can read it back to the same record: a path that the
+  // rules refuse (one holding a line break) is named and nothing is written, rather than exported
+  // as a text whose import would be refused.
+  int Export() {
+    settings::SettingsRecord record;
+    if (const std::optional<int> failed = Load(record)) return *failed;
+    WarnOfVersion(record);
+    std::vector<std::string> unreadable;
+    for (const fieldrules::SettingDescription& setting : fieldrules::SettingDescriptions()) {
+      if (setting.kind != fieldrules::SettingKind::Path) continue;
+      settings::SettingsRecord scratch = record;
+      if (const std::optional<std::string> refusal =
+              setting.Store(scratch, setting.Value(record), machine_)) {
+        unreadable.push_back(std::string(setting.name) + " cannot be exported: " + *refusal);
+      }
+    }
+    if (!unreadable.empty()) return Refuse(unreadable);
+    Print(SettingsText(record));
+    return Done();
+  }
+
   int Get(const std::vector<std::string>& names) {
     std::vector<const fieldrules::SettingDescription*> settings;
     std::vector<std::string> unknown;
@@ -262,7 +283,7 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
   set->add_option("ASSIGNMENT", assignments, "a setting's name, \"=\" and its new value")
       ->type_name("NAME=VALUE")
       ->required();
-  app.add_subcommand("export", "the same text as show, to import elsewhere");
+  CLI::App* exportText = app.add_subcommand("export", "the same text as show, to import elsewhere");
   CLI::App* import = app.add_subcommand(
       "import", "check every line of a file written by export, then write once, and report what changed");
   addJson(import);
@@ -288,7 +309,7 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
   if (app.got_subcommand(set)) return run.Set(assignments);
   if (app.got_subcommand(import)) return run.Import(source);
   if (app.got_subcommand(check)) return run.Check();
-  // show and export write the same text.
+  if (app.got_subcommand(exportText)) return run.Export();
   return run.Show();
 }
 

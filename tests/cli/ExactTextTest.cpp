@@ -1,6 +1,6 @@
 // What `export` writes of a text field, `import` reads back to the same bytes, whatever the text
-// holds; a text the rules refuse is refused whole, and no exported line ever reads as another
-// setting.
+// holds; a record holding a text the rules refuse is not exported, and no exported line ever reads
+// as another setting.
 
 #include <string>
 #include <vector>
@@ -32,13 +32,21 @@ void ChangeStart(settings::SettingsRecord& record, settings::TextField field) {
   first = first == 'z' ? 'y' : 'z';
 }
 
-TEST_P(StoredTextTest, ExportThenImportGivesTheSameBytesOrIsRefusedWhole) {
+TEST_P(StoredTextTest, ExportThenImportGivesTheSameBytesOrExportRefuses) {
   const StoredTextCase& c = GetParam();
   settings::SettingsRecord source = GoodRecord();
   ASSERT_TRUE(source.Set(fields::WAVFile, c.wavFile));
   ASSERT_TRUE(source.Set(fields::LogFile, c.logFile));
   WriteSettings(source);
-  ASSERT_EQ(Run({"export"}), 0) << err;
+  const int exportStatus = Run({"export"});
+  if (c.refused) {
+    EXPECT_EQ(exportStatus, 3);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("cannot be exported: a path cannot hold a line break"), std::string::npos) << err;
+    EXPECT_EQ(ReadSettingsFile(), FileBytes(source));
+    return;
+  }
+  ASSERT_EQ(exportStatus, 0) << err;
   const std::string exported = out;
 
   std::size_t lines = 0;
@@ -49,15 +57,8 @@ TEST_P(StoredTextTest, ExportThenImportGivesTheSameBytesOrIsRefusedWhole) {
   ChangeStart(other, fields::WAVFile);
   ChangeStart(other, fields::LogFile);
   test_support::WriteFile(otherPath, FileBytes(other));
-  const int status = Run({"--file", otherPath, "import", "-"}, exported);
-  if (c.refused) {
-    EXPECT_EQ(status, 3);
-    EXPECT_NE(err.find("a path cannot hold a line break"), std::string::npos) << err;
-    EXPECT_EQ(test_support::ReadFile(otherPath), FileBytes(other));
-  } else {
-    EXPECT_EQ(status, 0) << err;
-    EXPECT_EQ(test_support::ReadFile(otherPath), FileBytes(source)) << exported;
-  }
+  EXPECT_EQ(Run({"--file", otherPath, "import", "-"}, exported), 0) << err;
+  EXPECT_EQ(test_support::ReadFile(otherPath), FileBytes(source)) << exported;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,13 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredTextCase{"line_end_of_another_system", "/a.wav\r\n", "/b.log", true}),
     test_support::CaseName());
 
-// How the text looks, for the person who reads or edits it: one line for each value, whatever it holds.
+// How the text looks, for the person who reads or edits it: one line for each value, whatever it
+// holds, even one that cannot be exported.
 TEST_F(CommandTest, ExportQuotesOnlyTheTextsThatNeedIt) {
   settings::SettingsRecord record = GoodRecord();
   record.Set(fields::WAVFile, "C:\\Sons\\caf\xE9 .wav");
   record.Set(fields::LogFile, " /x\n\"y\"\\");
   WriteSettings(record);
-  ASSERT_EQ(Run({"export"}), 0) << err;
+  ASSERT_EQ(Run({"show"}), 0) << err;
   EXPECT_NE(out.find("\nWAVFile = C:\\Sons\\caf\xE9 .wav\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\nLogFile = \" /x\\n\\\"y\\\"\\\\\"\n"), std::string::npos) << out;
   ASSERT_EQ(Run({"get", "LogFile"}), 0) << err;
