@@ -4,7 +4,8 @@
 # may be lost, and both must report success.
 #
 # Usage: concurrent_changes.sh <zok-settings> <sample settings tool> [rounds] [runner...]
-# A runner (such as wine) starts the program when it is not a program of this system.
+# A runner starts the program when it is not a program of this system: the Windows one under Wine,
+# which names this system's files on its drive Z:.
 set -euo pipefail
 
 program=$1
@@ -16,7 +17,9 @@ runner=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_sample" "$work/zok.zok" >/dev/null
-file=$work/zok.zok
+drive=""
+if [ ${#runner[@]} -gt 0 ]; then drive=Z:; fi
+file=$drive$work/zok.zok
 
 zok() {
   "${runner[@]}" "$program" --file "$file" "$@"
@@ -28,7 +31,7 @@ for ((round = 1; round <= rounds; round++)); do
   printf 'CPUUpdate = %d\n' "$cpu" >"$work/import.txt"
   zok set "MemUpdate=$memory" >"$work/set.out" 2>&1 &
   setter=$!
-  zok import "$work/import.txt" >"$work/import.out" 2>&1 &
+  zok import "$drive$work/import.txt" >"$work/import.out" 2>&1 &
   importer=$!
   status=0
   wait "$setter" || status=$?

@@ -162,9 +162,11 @@ std::ptrdiff_t Win32FileAccess::ReadAtStart(FileHandle file, std::span<std::uint
 
 std::ptrdiff_t Win32FileAccess::WriteAt(FileHandle file, std::size_t offset,
                                         std::span<const std::uint8_t> bytes) {
+  ULARGE_INTEGER position{};
+  position.QuadPart = offset;
   OVERLAPPED at{};
-  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
-  at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  at.Offset = position.LowPart;
+  at.OffsetHigh = position.HighPart;
   DWORD count = 0;
   if (!WriteFile(ToHandle(file), bytes.data(), TransferSize(bytes.size()), &count, &at)) return -1;
   return count;
