@@ -22,6 +22,17 @@ std::string Boolean(bool value) {
   return value ? "true" : "false";
 }
 
+// One object on a line of its own: the file and the version, then the command's own members.
+// Appended piece by piece: GCC 12 warns falsely of overlapping copies for a literal plus a
+// temporary string.
+std::string Object(const std::string& path, std::int32_t version, const std::string& members) {
+  std::string object = "{";
+  object += Members(path, version);
+  object += members;
+  object += "}\n";
+  return object;
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text) {
@@ -50,7 +61,7 @@ std::string JsonString(std::string_view text) {
 
 std::string SettingsJson(const std::string& path, std::int32_t version,
                          const std::vector<SettingValue>& values) {
-  return "{" + Members(path, version) + ",\"settings\":" + ValuesObject(values) + "}\n";
+  return Object(path, version, ",\"settings\":" + ValuesObject(values));
 }
 
 std::string FindingsJson(const std::string& path, std::int32_t version,
@@ -60,7 +71,7 @@ std::string FindingsJson(const std::string& path, std::int32_t version,
     if (list.size() > 1) list += ",";
     list += JsonString(finding);
   }
-  return "{" + Members(path, version) + ",\"findings\":" + list + "]}\n";
+  return Object(path, version, ",\"findings\":" + list + "]");
 }
 
 std::string ChangeJson(const std::string& path, std::int32_t version, const ChangeReport& report) {
@@ -70,8 +81,9 @@ std::string ChangeJson(const std::string& path, std::int32_t version, const Chan
     changes += "{\"name\":" + JsonString(change.name) + ",\"old\":" + JsonString(change.before) +
                ",\"new\":" + JsonString(change.after) + "}";
   }
-  return "{" + Members(path, version) + ",\"dry_run\":" + Boolean(report.dryRun) +
-         ",\"changed\":" + Boolean(report.changed) + ",\"changes\":" + changes + "]}\n";
+  return Object(path, version,
+                ",\"dry_run\":" + Boolean(report.dryRun) + ",\"changed\":" + Boolean(report.changed) +
+                    ",\"changes\":" + changes + "]");
 }
 
 }  // namespace cli
