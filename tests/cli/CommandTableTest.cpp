@@ -9,6 +9,7 @@
 #include "CommandFixture.h"
 #include "NamedCase.h"
 #include "cli/ExitCode.h"
+#include "cli/JsonOutput.h"
 
 namespace cli_test {
 namespace {
@@ -26,7 +27,8 @@ struct CommandCase {
   std::vector<std::string> arguments;  // "{file}" and "{dir}" stand for the test's paths
   ExitCode status;
   // "{file}" is the settings file and "{shown:NAME}" the file NAME of the test's folder as the system
-  // writes paths, "{dir}" the folder as given; "*" is not compared.
+  // writes paths, "{json:file}" the settings file so written as a JSON string, "{dir}" the folder as
+  // given; "*" is not compared.
   std::string out;
   std::string err;
   std::function<void(settings::SettingsRecord&)> change = nullptr;  // none: the file stays as it was
@@ -73,6 +75,7 @@ class CommandTableTest : public CommandTest, public testing::WithParamInterface<
       text.replace(at, end + 1 - at,
                    files.ShownPath(name.empty() ? dir.Path().generic_string() : dir / name));
     }
+    text = Replaced(text, "{json:file}", cli::JsonString(files.ShownPath(path)));
     return Filled(Replaced(text, "{file}", files.ShownPath(path)));
   }
 };
@@ -444,7 +447,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"show", "--json"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"settings\":{\"CPUUpdate\":\"1\",\"MemUpdate\":\"90\","
+     "{\"file\":{json:file},\"version\":25,\"settings\":{\"CPUUpdate\":\"1\",\"MemUpdate\":\"90\","
      "\"MemFree\":\"on\",\"FreePhysLimit\":\"32\",\"CPULimit\":\"50\",\"Delay\":\"300\","
      "\"PhysSndLimit\":\"16\",\"VirtSndLimit\":\"64\",\"SoundMode\":\"default\","
      "\"WAVFile\":\"/sounds/alarm.wav\",\"LogEnabled\":\"off\",\"LogFile\":\"/var/log/zok log.txt\","
@@ -455,7 +458,7 @@ const std::vector<CommandCase> kCases{
      Start::OtherVersion,
      {"get", "memupdate", "LOGFILE", "--json", "MemUpdate"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":24,\"settings\":{\"MemUpdate\":\"90\","
+     "{\"file\":{json:file},\"version\":24,\"settings\":{\"MemUpdate\":\"90\","
      "\"LogFile\":\"/var/log/zok log.txt\"}}\n",
      Refused("warning: {file} is for ZOK version 24; this program is for version 25")},
     {"get_json_unknown_name",
@@ -468,20 +471,20 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"check", "--json"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"findings\":[]}\n",
+     "{\"file\":{json:file},\"version\":25,\"findings\":[]}\n",
      ""},
     {"check_json_finds",
      Start::OtherVersion,
      {"check", "--json"},
      ExitCode::Findings,
-     "{\"file\":\"{file}\",\"version\":24,\"findings\":[\"Version = 24: This version of the ZOK Setup "
+     "{\"file\":{json:file},\"version\":24,\"findings\":[\"Version = 24: This version of the ZOK Setup "
      "program might not be compatible with your ZOK version. (This Setup is for version 25)\"]}\n",
      ""},
     {"set_json",
      Start::Good,
      {"set", "--json", "MemUpdate=60", "HighColor=#A02030", "LogFile=C:\\\"zok\"\tlog"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":false,\"changed\":true,\"changes\":["
+     "{\"file\":{json:file},\"version\":25,\"dry_run\":false,\"changed\":true,\"changes\":["
      "{\"name\":\"MemUpdate\",\"old\":\"90\",\"new\":\"60\"},"
      "{\"name\":\"LogFile\",\"old\":\"/var/log/zok log.txt\",\"new\":\"C:\\\\\\\"zok\\\"\\tlog\"}]}\n",
      "",
@@ -493,14 +496,14 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"set", "--json", "--dry-run", "cpulimit=$64"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
+     "{\"file\":{json:file},\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
      "{\"name\":\"CPULimit\",\"old\":\"50\",\"new\":\"100\"}]}\n",
      ""},
     {"set_json_nothing_to_change",
      Start::Good,
      {"set", "--json", "MemFree=ON"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":false,\"changed\":false,\"changes\":[]}\n",
+     "{\"file\":{json:file},\"version\":25,\"dry_run\":false,\"changed\":false,\"changes\":[]}\n",
      ""},
     {"set_json_refused",
      Start::Good,
@@ -512,7 +515,7 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "--json", "--dry-run", "{dir}/import.txt"},
      ExitCode::Success,
-     "{\"file\":\"{file}\",\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
+     "{\"file\":{json:file},\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
      "{\"name\":\"SoundMode\",\"old\":\"default\",\"new\":\"off\"}]}\n",
      "",
      nullptr,
