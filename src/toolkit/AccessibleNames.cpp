@@ -52,8 +52,8 @@ std::string AccessibleDescription(const Control& control) {
   // Red is in the lowest byte; the top byte is no colour channel.
   const std::uint32_t color = *control.Color();
   char name[8];
-  std::snprintf(name, sizeof(name), "#%02x%02x%02x", static_cast<unsigned>(color & 0xFFu),
-                static_cast<unsigned>((color >> 8) & 0xFFu), static_cast<unsigned>((color >> 16) & 0xFFu));
+  std::snprintf(name, sizeof(name), "#%02x%02x%02x", color & 0xFFu, (color >> 8) & 0xFFu,
+                (color >> 16) & 0xFFu);
   return name;
 }
 

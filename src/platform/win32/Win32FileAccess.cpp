@@ -95,14 +95,14 @@ std::ptrdiff_t Win32FileAccess::ReadAtStart(FileHandle file, std::span<std::uint
     // Reading from the end of a file is not a failure: it moves nothing.
     return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
   }
-  return count;
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 std::ptrdiff_t Win32FileAccess::WriteAtStart(FileHandle file, std::span<const std::uint8_t> bytes) {
   OVERLAPPED atStart{};
   DWORD count = 0;
   if (!WriteFile(ToHandle(file), bytes.data(), TransferSize(bytes.size()), &count, &atStart)) return -1;
-  return count;
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 bool Win32FileAccess::Close(FileHandle file) {
