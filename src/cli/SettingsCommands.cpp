@@ -34,7 +34,7 @@ constexpr char kFooter[] =
 
 class Run {
  public:
-  Run(CommandPorts& ports, std::string file, bool anyVersion)
+  Run(CommandPorts& ports, const std::string& file, bool anyVersion)
       : ports_(ports),
         file_(ports.files,
               file.empty() ? settings::SettingsPathBeside(ports.files.ExecutablePath()) : WithFolder(file)),
