@@ -6,9 +6,11 @@
 //     the process that made the window.
 // The program is then ended (SIGTERM, SIGKILL when it does not go) and reaped.
 // A server process that works on the program's behalf (the wine server) can be given: its CPU time
-// from the exec to the paint is reported too.
+// from the exec to the paint is reported too. A window meant to stay empty is painted once it is
+// wholly the colour given with --painted-color (RRGGBB, on a 24-bit display).
 //
-// Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM [ARGUMENTS...]
+// Usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] [--painted-color RRGGBB] WINDOW_NAME
+//                          PROGRAM [ARGUMENTS...]
 // Prints "pid" (the process started), "window_pid" (the one measured), "viewable_ms", "painted_ms",
 // "cpu_ms" and "peak_rss_kib" lines on standard output, then "server_cpu_ms" with --server-pid;
 // the program's own output goes to standard error. Exit code 0 on success, 1 on any failure
@@ -218,22 +220,25 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
 }
 
 // Nothing has been drawn while the whole window is one colour (its background, or black): the
-// first row is all one pixel value and every other row is the same as the first.
-bool HasSeveralColors(Display* display, Window window) {
+// first row is all one pixel value and every other row is the same as the first. With `only`, the
+// window is painted when it is that one colour everywhere.
+bool IsPainted(Display* display, Window window, std::optional<unsigned long> only) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
   if (image == nullptr) return false;  // e.g. partly off the screen for a moment
   const unsigned long first = XGetPixel(image, 0, 0);
   bool several = false;
   for (int x = 1; x < image->width && !several; ++x) several = XGetPixel(image, x, 0) != first;
-  const std::size_t rowBytes = (static_cast<std::size_t>(image->width) * image->bits_per_pixel + 7) / 8;
+  const std::size_t rowBytes =
+      (static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->bits_per_pixel) + 7) / 8;
   for (int y = 1; y < image->height && !several; ++y) {
     several = std::memcmp(image->data, image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
                           rowBytes) != 0;
   }
   XDestroyImage(image);
-  return several;
+  return only ? !several && first == *only : several;
 }
 
 // Time on a CPU so far, summed over the program's threads: unlike the wall time, it hardly depends
@@ -275,13 +280,14 @@ auto PollFor(Child& child, Clock::time_point deadline, const char* what, Check c
 
 [[noreturn]] void Usage() {
   Fail(
-      "usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] WINDOW_NAME PROGRAM "
-      "[ARGUMENTS...]");
+      "usage: bench_wait_window [--timeout SECONDS] [--server-pid PID] [--painted-color RRGGBB] "
+      "WINDOW_NAME PROGRAM [ARGUMENTS...]");
 }
 
 struct Options {
   Clock::duration timeout = kDefaultTimeout;
   std::optional<pid_t> serverPid;
+  std::optional<unsigned long> paintedColor;
   std::string_view windowName;
   std::vector<char*> programArgv;  // ends with a null pointer, as exec wants it
 };
@@ -302,6 +308,10 @@ Options ParseOptions(int argc, char* argv[]) {
       const long pid = std::strtol(value, &end, 10);
       if (end == value || *end != '\0' || pid <= 0) Fail("--server-pid needs a process id");
       options.serverPid = static_cast<pid_t>(pid);
+    } else if (option == "--painted-color") {
+      const unsigned long color = std::strtoul(value, &end, 16);
+      if (std::strlen(value) != 6 || *end != '\0') Fail("--painted-color needs a colour as RRGGBB");
+      options.paintedColor = color;
     } else {
       Usage();
     }
@@ -341,9 +351,10 @@ void Measure(const Options& options) {
          "\"; viewable windows:" + ViewableNames(display));
   }
   const Clock::time_point viewable = Clock::now();
-  if (!PollFor(child, deadline, "its window was painted",
-               [&] { return HasSeveralColors(display, *window) ? std::optional(true) : std::nullopt; })) {
-    Fail("timed out waiting for the window to be painted (it stayed one colour)");
+  if (!PollFor(child, deadline, "its window was painted", [&] {
+        return IsPainted(display, *window, options.paintedColor) ? std::optional(true) : std::nullopt;
+      })) {
+    Fail("timed out waiting for the window to be painted");
   }
   const Clock::time_point painted = Clock::now();
   const pid_t painter = WindowPid(display, *window).value_or(child.Pid());

@@ -139,6 +139,7 @@ DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -q --no-install-recomm
 settings_unchanged "installing"
 
 step "the installed program, offscreen"
+# shellcheck disable=SC2174  # only the last folder is new
 mkdir -p -m 700 "$root/tmp/runtime"
 # It runs until it is stopped; the window must have been drawn whole (the dialog is 426 by 303).
 code=0
@@ -160,7 +161,7 @@ DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -q --reinstall --no-in
 settings_unchanged "reinstalling"
 in_root apt-get remove -y -q zok-setup >>"$check/apt.log" 2>&1 || fail "removing failed: $(tail -n 20 "$check/apt.log")"
 [ ! -e "$root$PROGRAM_DIR/setup" ] || fail "removing the package left the program"
-[ ! -e "$root$PROGRAM_DIR/zok-settings" ] && [ ! -L "$root/usr/bin/zok-settings" ] \
+{ [ ! -e "$root$PROGRAM_DIR/zok-settings" ] && [ ! -L "$root/usr/bin/zok-settings" ]; } \
   || fail "removing the package left zok-settings"
 settings_unchanged "removing"
 in_root dpkg --purge zok-setup >>"$check/apt.log" 2>&1 || fail "purging failed: $(tail -n 20 "$check/apt.log")"

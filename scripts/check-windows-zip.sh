@@ -90,7 +90,7 @@ echo "check-windows-zip: packed twice, the same $(stat -c %s "$work/first.zip") 
 # Each new tree is configured like the one it repeats: same sources, toolchain, build type and
 # project options.
 rebuild() {
-  local from=$1 to=$2 cache=$1/CMakeCache.txt
+  local to=$2 cache=$1/CMakeCache.txt
   local -a options
   [ -f "$cache" ] || fail "no $cache to repeat the build from"
   local source_dir

@@ -6,6 +6,7 @@ packages=(
   g++ cmake make pkg-config libgtest-dev           # build and unit tests
   qt6-base-dev                                      # the window
   clang libclang-rt-14-dev clang-format             # fuzzers, layout check
+  shellcheck clang-tidy                             # checking the shell scripts and the sources
   fonts-liberation                                  # metric-fitting dialog fonts
   locales                                           # a decimal-comma locale for the tests
   xvfb xauth openbox xdotool wmctrl x11-utils       # end-to-end tests in a real X session

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # work is x-session.sh's
 # Sourced after scripts/x-session.sh by the scripts that run Windows programs under Wine in an X
 # server of their own: a Wine prefix of the script's own and a wine server kept running while its
 # programs run. The sourcing script defines fail().

@@ -35,6 +35,7 @@ stop_session() {
     wineserver -w # gone for good before anyone starts another
   fi
   local pid
+  # shellcheck disable=SC2013  # process ids, one word each
   for pid in $(cat "$state/x-pids" 2>/dev/null); do
     case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
       Xvfb | openbox) kill "$pid" 2>/dev/null || true ;;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need an X server of their own: a scratch folder, background processes
 # stopped on exit, polling, and Xvfb on a free display with the openbox window manager.
 # The sourcing script defines fail() before it calls start_x_session.

@@ -77,7 +77,8 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 }
 
 std::string MinutesText(std::int32_t seconds, char decimalSeparator) {
-  const std::uint64_t magnitude = seconds < 0 ? -static_cast<std::int64_t>(seconds) : seconds;
+  const auto magnitude =
+      static_cast<std::uint64_t>(seconds < 0 ? -static_cast<std::int64_t>(seconds) : seconds);
   const std::uint64_t tenths = RoundedMinuteTenths(magnitude);
 
   std::string text = seconds < 0 ? "-" : "";

@@ -26,20 +26,14 @@ class TPagesDlg : public PagesDlgForm {
   TPagesDlg(toolkit::Host& host, settings::SettingsStorage& storage, platform::SystemInfo& system,
             platform::DocumentOpener& documents);
 
-  toolkit::Control& Panel1{Find("Panel1")};
   toolkit::Control& PageControl{Find("PageControl")};
   toolkit::Control& TabSheet1{Find("TabSheet1")};
   toolkit::Control& TabSheet2{Find("TabSheet2")};
   toolkit::Control& TabSheet3{Find("TabSheet3")};
   toolkit::Control& TabSheet4{Find("TabSheet4")};
-  toolkit::Control& Panel2{Find("Panel2")};
 
   // Sensors
   toolkit::Control& SensorsBox{Find("SensorsBox")};
-  toolkit::Control& Label1{Find("Label1")};
-  toolkit::Control& Label2{Find("Label2")};
-  toolkit::Control& Label3{Find("Label3")};
-  toolkit::Control& Label4{Find("Label4")};
   toolkit::Control& MemUpdMin{Find("MemUpdMin")};
   toolkit::Control& CPUUpdMin{Find("CPUUpdMin")};
   toolkit::Control& Label5{Find("Label5")};
@@ -75,11 +69,6 @@ class TPagesDlg : public PagesDlgForm {
 
   // Colors
   toolkit::Control& ColorsBox{Find("ColorsBox")};
-  toolkit::Control& Label11{Find("Label11")};
-  toolkit::Control& Label12{Find("Label12")};
-  toolkit::Control& Label13{Find("Label13")};
-  toolkit::Control& Label14{Find("Label14")};
-  toolkit::Control& Label15{Find("Label15")};
   toolkit::Control& BackColorPanel{Find("BackColorPanel")};
   toolkit::Control& TextColorPanel{Find("TextColorPanel")};
   toolkit::Control& LowColorPanel{Find("LowColorPanel")};
@@ -92,12 +81,6 @@ class TPagesDlg : public PagesDlgForm {
   toolkit::Control& BackColorChange{Find("BackColorChange")};
 
   // About
-  toolkit::Control& AboutBox{Find("AboutBox")};
-  toolkit::Control& Image1{Find("Image1")};
-  toolkit::Control& Label20{Find("Label20")};
-  toolkit::Control& Label21{Find("Label21")};
-  toolkit::Control& Label22{Find("Label22")};
-  toolkit::Control& Label23{Find("Label23")};
   toolkit::Control& VisitWebBtn{Find("VisitWebBtn")};
 
   // The two ways out

@@ -113,7 +113,6 @@ Control& Form::ActivePage(const Control& notebook) const {
 
 void Form::SetFocus(Control& target) {
   assert(CanFocus(target) && "focus moved to a hidden or disabled control");
-  if (!CanFocus(target)) return;
   if (armed_ != nullptr && armed_ != &target) Arm(nullptr, false);  // the press lost its control
   const std::uint64_t move = ++moveSequence_;
 

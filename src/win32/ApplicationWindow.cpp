@@ -35,7 +35,7 @@ ApplicationWindow::ApplicationWindow(const std::string& title) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The button's menu offers only what the form allows that makes sense for it: closing.
   if (HMENU menu = GetSystemMenu(window_, FALSE)) {
-    for (UINT command : {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+    for (UINT command : std::initializer_list<UINT>{SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
       DeleteMenu(menu, command, MF_BYCOMMAND);
   }
 }

@@ -121,7 +121,7 @@ FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The system menu offers only what the frame allows: moving and closing.
   if (HMENU menu = GetSystemMenu(window_, FALSE)) {
-    for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+    for (UINT command : std::initializer_list<UINT>{SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
       DeleteMenu(menu, command, MF_BYCOMMAND);
   }
   dpi_ = DpiOfWindow(window_);

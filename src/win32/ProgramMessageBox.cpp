@@ -88,18 +88,18 @@ void WrapWithinHalfTheScreen(HWND box) {
   if (room - frameWidth <= oldWidth) return;
 
   const int length = GetWindowTextLengthW(text);
-  std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
-  shown.resize(static_cast<std::size_t>(GetWindowTextW(text, shown.data(), length + 1)));
+  std::wstring textShown(static_cast<std::size_t>(length) + 1, L'\0');
+  textShown.resize(static_cast<std::size_t>(GetWindowTextW(text, textShown.data(), length + 1)));
   UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
   if ((GetWindowLongW(text, GWL_STYLE) & SS_NOPREFIX) != 0) format |= DT_NOPREFIX;
   const HDC dc = GetDC(text);
   const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
   RECT wrapped{0, 0, room - frameWidth, 0};
-  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &wrapped, format);
+  DrawTextW(dc, textShown.c_str(), static_cast<int>(textShown.size()), &wrapped, format);
   // Never narrower than before: the buttons below may have set that width.
   const int width = std::max<int>(wrapped.right, oldWidth);
   RECT atWidth{0, 0, width, 0};
-  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &atWidth, format);
+  DrawTextW(dc, textShown.c_str(), static_cast<int>(textShown.size()), &atWidth, format);
   SelectObject(dc, oldFont);
   ReleaseDC(text, dc);
   const int dx = width - oldWidth;

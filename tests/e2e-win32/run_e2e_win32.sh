@@ -12,11 +12,9 @@ sample=$3
 template=$4
 shots=$5
 
-fail() {
-  echo "FAIL: $*" >&2
-  timeout 10 import -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot=failure.png
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")

@@ -12,10 +12,8 @@ windows_program=$2
 sample=$3
 template=$4
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 here=$(dirname "$0")

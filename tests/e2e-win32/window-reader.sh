@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # work and window_reader are the sourcing scripts'
 # Sourced by the end-to-end scripts under Wine after scripts/wine-desktop.sh and
 # tests/support/x-driver.sh: the window reader, which reads the programs' windows from outside, and
 # clicks on what it finds.

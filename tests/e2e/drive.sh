@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # shots is the sourcing script's
 # Sourced by the Linux end-to-end scripts after x-session.sh: the shared driving helpers, and what
 # only the Linux program needs. The sourcing script sets program, shots and fail(); start() sets
 # app, the process id of the running copy.

@@ -10,11 +10,9 @@ program=$1
 sample=$2
 shots=$3
 
-fail() {
-  echo "FAIL: $*" >&2
-  timeout 10 import -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot=failure.png
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 # shellcheck source=../../scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
@@ -62,10 +60,10 @@ start "$dir"
 main=$(window "$MAIN_TITLE")
 timeout 5 wmctrl -c "$MAIN_TITLE"
 sleep 1
-running "$app" && ! no_window "$MAIN_TITLE" || fail "the window manager's close was not refused"
+{ running "$app" && ! no_window "$MAIN_TITLE"; } || fail "the window manager's close was not refused"
 keys "$main" alt+F4
 sleep 1
-running "$app" && ! no_window "$MAIN_TITLE" || fail "Alt+F4 was not refused"
+{ running "$app" && ! no_window "$MAIN_TITLE"; } || fail "Alt+F4 was not refused"
 keys "$main" ctrl+a
 type_text "$main" 77abc
 keys "$main" Tab

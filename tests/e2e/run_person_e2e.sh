@@ -12,11 +12,9 @@ sample=$2
 shots=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  timeout 10 import -window root "$shots/person_failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot=person_failure.png
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 # shellcheck source=../../scripts/x-session.sh
 source "$here/../../scripts/x-session.sh"
@@ -95,13 +93,13 @@ slide() {
 }
 
 still_open() {
-  running "$app" && ! no_window "$MAIN_TITLE" || fail "$1: the program ended"
+  { running "$app" && ! no_window "$MAIN_TITLE"; } || fail "$1: the program ended"
 }
 
 # The settings file as the sample with the 32-bit value at an offset replaced.
 expected_with() {
   cp "$sample" "$work/expected"
-  printf "$2" | dd of="$work/expected" bs=1 seek="$1" conv=notrunc status=none
+  printf '%b' "$2" | dd of="$work/expected" bs=1 seek="$1" conv=notrunc status=none
   echo "$work/expected"
 }
 
@@ -175,6 +173,7 @@ ended_with_zero "Save and Quit after the pickers"
 traces=$(cd "$HOME" && find . -mindepth 1 ! -path ./.cache ! -path './.cache/*' | sort)
 [ -z "$traces" ] || fail "the home folder holds more than caches: $traces"
 [ -z "$(ls -A "$work/cwd")" ] || fail "files appeared in the current folder: $(ls -A "$work/cwd")"
+# shellcheck disable=SC2012  # names of the test's own making
 [ "$(ls -A "$dir" | tr '\n' ' ')" = "setup zok.zok " ] || fail "files appeared beside the program: $(ls -A "$dir")"
 # The picks reached the record: both paths and the WAV sound.
 grep -q "$work/picked/new.log" "$dir/zok.zok" || fail "the chosen log file was not kept"

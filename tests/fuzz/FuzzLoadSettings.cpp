@@ -61,7 +61,7 @@ BoxResult WarningAnswer(std::uint8_t byte) {
 
 std::int32_t VersionOf(const std::vector<std::uint8_t>& file) {
   std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = bits << 8 | file[i];
+  for (int i = 3; i >= 0; --i) bits = bits << 8 | file[static_cast<std::size_t>(i)];
   return static_cast<std::int32_t>(bits);
 }
 

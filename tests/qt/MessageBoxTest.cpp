@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Warning", BoxKind::Warning, "Warning", QMessageBox::Warning, {"&Yes", "&No"}, "&Yes", "&No"},
         LookCase{
             "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QtHost, WrapsALongTextWithinHalfTheScreen) {
   qt::QtHost host(QStringLiteral("setup"));

@@ -43,7 +43,7 @@ BoxAnswer CloseWindow() {
 
 ModalAnswers::Step AnswerBox(BoxAnswer answer, BoxSeen* seen) {
   const auto isBox = [](QWidget& modal) { return qobject_cast<QMessageBox*>(&modal) != nullptr; };
-  return {isBox, [answer, seen](QWidget& modal) {
+  return {isBox, [answer = std::move(answer), seen](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
             if (seen != nullptr) {
               seen->shown = true;

@@ -34,7 +34,7 @@ TEST(NameFilters, TurnsTheFilterPairsIntoQtFilters) {
 
 ModalAnswers::Step OnFileDialog(std::function<void(QFileDialog&)> act) {
   return {[](QWidget& modal) { return qobject_cast<QFileDialog*>(&modal) != nullptr; },
-          [act](QWidget& modal) { act(static_cast<QFileDialog&>(modal)); }};
+          [act = std::move(act)](QWidget& modal) { act(static_cast<QFileDialog&>(modal)); }};
 }
 
 void ChooseFile(QFileDialog& picker, const QString& path) {
@@ -111,7 +111,7 @@ TEST_F(OpenFileDialogTest, WhereTheFileMustExistOnlyExistingFilesAreOffered) {
 
 ModalAnswers::Step OnColorDialog(std::function<void(QColorDialog&)> act) {
   return {[](QWidget& modal) { return qobject_cast<QColorDialog*>(&modal) != nullptr; },
-          [act](QWidget& modal) { act(static_cast<QColorDialog&>(modal)); }};
+          [act = std::move(act)](QWidget& modal) { act(static_cast<QColorDialog&>(modal)); }};
 }
 
 TEST(ColorDialog, PreselectsTheKeptColorAndKeepsAConfirmedOne) {

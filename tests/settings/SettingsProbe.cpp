@@ -15,7 +15,6 @@ int main() {
   settings::SettingsStorage storage(files, boxes);
   const bool loaded = storage.LoadSettings() == settings::StorageResult::Done;
   for (const test_support::ShownBox& box : boxes.shown) std::printf("box: %s\n", box.text.c_str());
-  if (loaded)
-    std::printf("loaded CPUUpdate=%d\n", static_cast<int>(storage.Record().Get(settings::fields::CPUUpdate)));
+  if (loaded) std::printf("loaded CPUUpdate=%d\n", storage.Record().Get(settings::fields::CPUUpdate));
   return 0;
 }

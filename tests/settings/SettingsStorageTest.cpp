@@ -271,7 +271,7 @@ TEST_F(SaveTest, UntouchedBytesTravelThroughLoadAndSave) {
 
   const auto saved = ReadFile(path);
   ASSERT_EQ(saved.size(), 590u);
-  const auto same = [&](std::size_t from, std::size_t to) {
+  const auto same = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     return std::equal(saved.begin() + from, saved.begin() + to, original.begin() + from);
   };
   EXPECT_TRUE(same(0, 4)) << "Version";

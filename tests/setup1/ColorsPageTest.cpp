@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorRowCase{"LowColorPanel", 2, 578}, ColorRowCase{"LowColorChange", 2, 578},
                       ColorRowCase{"MedColorPanel", 3, 582}, ColorRowCase{"MedColorChange", 3, 582},
                       ColorRowCase{"HighColorPanel", 4, 586}, ColorRowCase{"HighColorChange", 4, 586}),
-    [](const auto& info) { return std::string(info.param.pressed); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.pressed); });
 
 TEST_F(ColorsPageTest, TheDialogPreselectsTheLastConfirmedColorAcrossRows) {
   Start();

@@ -96,7 +96,7 @@ TEST_P(PathLengthTest, StoresPathsThatFitAndRefusesLongerOnes) {
 
   std::vector<std::uint8_t> expected(before.begin(), before.end());
   if (pick.length <= 254) {
-    std::copy(path.begin(), path.end(), expected.begin() + fieldOffset);
+    std::copy(path.begin(), path.end(), expected.begin() + static_cast<std::ptrdiff_t>(fieldOffset));
     expected[fieldOffset + path.size()] = 0;
     EXPECT_EQ(caption.Text(), path);
     EXPECT_TRUE(host.boxes.empty());
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, PathLengthTest,
                                            PathLengthCase{"log_4000", false, 4000},
                                            PathLengthCase{"wav_254", true, 254},
                                            PathLengthCase{"wav_255", true, 255}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FilePickerTest, ARefusedWavPathLeavesTheChosenSourceAlone) {
   Start();

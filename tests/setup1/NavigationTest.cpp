@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "TabSheet2",
                                      "PhysSndLimitEdit",
                                      {"VirtSndLimitEdit", "PageControl", "PageControl"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Each step is ">Name" for Tab or "<Name" for Shift+Tab, with the control that has the focus after it.
 struct TabWalkCase {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     {">VisitWebBtn", ">SaveBtn", ">BitBtn1", ">PageControl", "<BitBtn1", "<SaveBtn",
                      "<VisitWebBtn", "<PageControl"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct PageChangeCase {
   const char* name;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         Press("left_on_the_tabs", "TabSheet4", Key::Left, "TabSheet3", "BackColorChange"),
         Press("right_on_the_last_tab", "TabSheet4", Key::Right, "TabSheet4", "PageControl"),
         Press("right_outside_the_tabs", nullptr, Key::Right, "TabSheet1", "MemUpdEdit")),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 using AboutPageTest = DialogTest;
 

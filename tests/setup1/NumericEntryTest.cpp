@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "4096", "2047"},
         MegabyteResetCase{"big_page_file", k512MB, 3000u * kMiB, "VirtSndLimitEdit", fields::VirtSndLimit,
                           "3000", "2047"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DialogTest, LargestStorableMegabytesAreAcceptedOnABigMachine) {
   system.memory = {kLargest, kLargest};
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](setup1::TPagesDlg& d) { d.UserKey(Key::CtrlShiftTab); }},
                       DroppedPressCase{"enter_chain", "CPUUpdEdit", "1.5", kNotANumber,
                                        [](setup1::TPagesDlg& d) { d.UserKey(Key::Enter); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace setup1_test

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The refill runs the switch on and off again, which chooses the WAV file.
         CorrespondenceCase{
             "revisit_while_off", 1, {Action::PressSounds, Action::Revisit}, {false, false, true, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SoundsPageTest, ShowsTheStoredWavPathWhenTheSwitchTurnsOn) {
   StartOnSounds(0);

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](setup1::TPagesDlg& d) { d.UserClickTab(d.TabSheet1); }},
                       SensorsEntryCase{"ctrl_tab_from_about",
                                        [](setup1::TPagesDlg& d) { d.UserKey(toolkit::Key::CtrlTab); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Every failed start shows the cause first, then the start-up failure, and ends the process
 // before the dialog is ever shown.
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedStartCase{"close_fails_after_read",
                                       [](ScriptedHost&, MemoryFileAccess& f) { f.closeFails = true; },
                                       {BoxKind::Error, kCannotClose}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(StartUpTest, AnotherVersionAcceptedStartsAndIsSavedWithItsOwnVersion) {
   for (BoxResult answer : {BoxResult::Yes, BoxResult::Closed}) {
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedSaveTest,
                                            FailedSaveCase{"close_fails_after_write",
                                                           [](MemoryFileAccess& f) { f.closeFails = true; },
                                                           {BoxKind::Error, kCannotClose}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace setup1_test

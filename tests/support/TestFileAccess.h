@@ -16,7 +16,7 @@ class TestFileAccess : public NativeFileAccess {
  public:
   enum class Transfer { Normal, Fails, Short };
 
-  explicit TestFileAccess(std::string executablePath) : executablePath(std::move(executablePath)) {}
+  explicit TestFileAccess(std::string path) : executablePath(std::move(path)) {}
 
   std::string executablePath;
   Transfer read = Transfer::Normal;

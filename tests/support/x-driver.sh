@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # the variables it shares with the sourcing scripts
 # Sourced after scripts/x-session.sh by the end-to-end scripts, on Linux and under Wine: copies of
 # the built program, started and driven with real input through xdotool, whatever toolkit draws
 # their windows. Defines `app` (the running program's process); expects `program` (the built

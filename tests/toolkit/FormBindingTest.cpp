@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](TestForm&, FormBinding&) {},
                                     {"build:Page2", "checked:RadioA=0", "focus:RadioA"},
                                     {"Page2"}}),
-    [](const ::testing::TestParamInfo<PageBuildCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PageBuildCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 struct CaptionCase {
   Kind kind;
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Up", {.code = KeyCode::Up}, false, Key::Up},
                       KeyCase{"DownInEdit", {.code = KeyCode::Down}, true, std::nullopt},
                       KeyCase{"Other", {.code = KeyCode::Other}, false, std::nullopt}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FormBindingTest, OnlyTheFocusedEditSeesTheKeysThatAreNotTheDialogs) {
   EXPECT_TRUE(binding.Key(Down(KeyCode::Other), &form["Edit1"]));

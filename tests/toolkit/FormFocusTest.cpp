@@ -124,5 +124,15 @@ TEST_F(FormFocusTest, VisibilityFollowsTheActivePage) {
   EXPECT_FALSE(form.CanFocus(form["Button2"]));  // a disabled container disables what it holds
 }
 
+// A move to a control the user cannot reach is a fault of the dialog's handlers: it must stop the
+// program where it happens, in every build the tests run, rather than leave the focus somewhere.
+using FormFocusDeathTest = FormFocusTest;
+
+TEST_F(FormFocusDeathTest, AMoveToAHiddenOrDisabledControlStopsTheProgram) {
+  EXPECT_DEATH(form.SetFocus(form["Button2"]), "hidden or disabled");  // on the page not shown
+  form.SetEnabled(form["Edit2"], false);
+  EXPECT_DEATH(form.SetFocus(form["Edit2"]), "hidden or disabled");
+}
+
 }  // namespace
 }  // namespace toolkit_test

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Held, HeldPressTest,
                          ::testing::Values(HeldPress{"MouseOnTheButton", "Button2", false},
                                            HeldPress{"MouseOnAPanel", "Swatch", false},
                                            HeldPress{"SpaceOnTheButton", "Button2", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PressReleaseKeys, EnterAndTabActOnEveryPressRepeatsIncluded) {
   ScriptedHost host;

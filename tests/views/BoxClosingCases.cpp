@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(ViewKey::Escape), BoxResult::Ok},
         ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseBox(), BoxResult::Closed},
         ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(ViewKey::Enter), BoxResult::Ok}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace views_test

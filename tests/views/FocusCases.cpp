@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ClickOnACheckBox", [](ViewDriver& view) { view.ClickControl("MemFreeCheckBox"); }},
         LeaveCase{"ClickOnDontSaveAndQuit", [](ViewDriver& view) { view.ClickControl("BitBtn1"); }},
         LeaveCase{"ClickOnAnotherTab", [](ViewDriver& view) { view.ClickPageTab(1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class SharedFocusTest : public ViewFixture {};
 

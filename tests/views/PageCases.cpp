@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "BackColorChange"},
                       PageCase{"ClickOnTheAboutTabLeavesTheFocusOnTheTabs",
                                [](ViewDriver& view) { view.ClickPageTab(3); }, 3, "PageControl"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class SharedPageTest : public ViewFixture {};
 

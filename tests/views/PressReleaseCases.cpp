@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"LowColorChange", 2, true, [](const Effects& e) { return e.colorDialogs == 1; }},
         ClickCase{"LowColorPanel", 2, false, [](const Effects& e) { return e.colorDialogs == 1; }},
         ClickCase{"VisitWebBtn", 3, true, [](const Effects& e) { return e.launches == 1; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SharedPressTest, ThePressTakesTheFocusAndTheReleaseOverTheControlClicks) {
   PressOn(Control("MemFreeCheckBox"));

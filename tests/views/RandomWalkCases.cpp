@@ -73,7 +73,8 @@ class SharedRandomWalkTest : public ViewFixture {
 
   std::function<Reply(const Modal&)> RandomAnswers(std::string& log) {
     auto choices = std::make_shared<std::vector<std::uint32_t>>();
-    for (std::size_t i = 0; i < kAnswersPerStep; ++i) choices->push_back(random_());
+    // The engine's numbers have 32 bits; the mask says so to the compiler.
+    for (std::size_t i = 0; i < kAnswersPerStep; ++i) choices->push_back(random_() & 0xFFFFFFFFu);
     auto answered = std::make_shared<std::size_t>(0);
     return [this, choices, answered, &log](const Modal& modal) {
       const std::size_t i = (*answered)++;

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "MemUpdEdit",
                    {KeyIn(ViewKey::End), TextIn("123456789")},
                    "3012345678"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace views_test

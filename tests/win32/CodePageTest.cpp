@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "2");  // 1, A with macron, 2
                                   },
                                   L"301\u01002"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace win32_test

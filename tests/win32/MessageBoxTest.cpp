@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Error", BoxKind::Error, L"Error", IDI_ERROR, {L"OK"}, L"OK"},
         LookCase{"Warning", BoxKind::Warning, L"Warning", IDI_WARNING, {L"&Yes", L"&No"}, L"&Yes"},
         LookCase{"PlainHasTheApplicationTitle", BoxKind::Plain, L"setup", nullptr, {L"OK"}, L"OK"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Win32Host, WrapsALongTextWithinHalfTheScreen) {
   win32::Win32Host host("setup");

@@ -23,8 +23,8 @@ bool IsFileDialog(HWND modal) {
 
 std::wstring FolderShown(HWND picker) {
   std::wstring folder(MAX_PATH * 4, L'\0');
-  const auto length = SendMessageW(picker, CDM_GETFOLDERPATH, static_cast<WPARAM>(folder.size()),
-                                   reinterpret_cast<LPARAM>(folder.data()));
+  const auto length =
+      SendMessageW(picker, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
   folder.resize(length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
   return folder;
 }

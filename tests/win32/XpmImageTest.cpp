@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"NoColorKey", {"1 1 1 1", "x m black", "x"}},
                       MalformedCase{"ShortPixelRow", {"2 1 1 1", "x c #000000", "x"}},
                       MalformedCase{"UnknownPixel", {"1 1 1 1", "x c #000000", "y"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Columns, CutsOutTheColumnsAskedForAndNothingOutside) {
   const char* const picture[] = {"4 1 2 1", "r c #FF0000", "g c #808080", "rrgg"};

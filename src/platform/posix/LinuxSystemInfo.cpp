@@ -9,14 +9,17 @@ namespace platform {
 
 namespace {
 
-std::uint32_t ClampedBytes(unsigned __int128 bytes) {
+// GCC's and Clang's 128-bit integer, an extension of the language.
+__extension__ using Wide = unsigned __int128;
+
+std::uint32_t ClampedBytes(Wide bytes) {
   constexpr auto most = std::numeric_limits<std::uint32_t>::max();
   return bytes > most ? most : static_cast<std::uint32_t>(bytes);
 }
 
 // A product of two 64-bit counts always fits 128 bits.
-unsigned __int128 Product(std::uint64_t count, std::uint64_t unitBytes) {
-  return static_cast<unsigned __int128>(count) * unitBytes;
+Wide Product(std::uint64_t count, std::uint64_t unitBytes) {
+  return static_cast<Wide>(count) * unitBytes;
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ MemoryStatus MemoryStatusFromCounts(std::uint64_t totalRam, std::uint64_t totalS
   // Clamping each part before adding keeps the sum far from wrapping.
   const std::uint32_t ram = ClampedBytes(Product(totalRam, unitBytes));
   const std::uint32_t swap = ClampedBytes(Product(totalSwap, unitBytes));
-  return MemoryStatus{ram, ClampedBytes(static_cast<unsigned __int128>(ram) + swap)};
+  return MemoryStatus{ram, ClampedBytes(static_cast<Wide>(ram) + swap)};
 }
 
 std::optional<MemoryStatus> LinuxSystemInfo::GlobalMemoryStatus() {

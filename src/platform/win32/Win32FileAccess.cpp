@@ -157,7 +157,7 @@ std::ptrdiff_t Win32FileAccess::ReadAtStart(FileHandle file, std::span<std::uint
     // Reading from the end of a file is not a failure: it moves nothing.
     return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
   }
-  return count;
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 std::ptrdiff_t Win32FileAccess::WriteAt(FileHandle file, std::size_t offset,
@@ -169,7 +169,7 @@ std::ptrdiff_t Win32FileAccess::WriteAt(FileHandle file, std::size_t offset,
   at.OffsetHigh = position.HighPart;
   DWORD count = 0;
   if (!WriteFile(ToHandle(file), bytes.data(), TransferSize(bytes.size()), &count, &at)) return -1;
-  return count;
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 bool Win32FileAccess::Close(FileHandle file) {

@@ -73,7 +73,7 @@ std::vector<COLORREF> ScreenPixels(const RECT& area) {
     if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
       GdiFlush();
       const auto* quads = static_cast<const RGBQUAD*>(bits);
-      pixels.reserve(static_cast<size_t>(width) * height);
+      pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
       for (int i = 0; i < width * height; ++i)
         pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
     }

@@ -162,7 +162,9 @@ void PrintControls(HWND top, HWND parent, int depth, HWND focus, int& index) {
       const std::vector<std::wstring> tabs = TabCaptionsOf(control);
       const int current = CurrentTabOf(control);
       line.Field(L"tabs", Joined(tabs))
-          .Field(L"page", current >= 0 && current < static_cast<int>(tabs.size()) ? tabs[current] : L"");
+          .Field(L"page", current >= 0 && current < static_cast<int>(tabs.size())
+                              ? tabs[static_cast<std::size_t>(current)]
+                              : L"");
     }
     if (className == L"Static" && text.empty()) line.Field(L"pixel", CentrePixelOf(control));
     line.Print();

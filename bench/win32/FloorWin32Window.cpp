@@ -1,0 +1,87 @@
+// The floors under setup.exe's start-up: a plain Win32 window of the dialog's size and caption,
+// shown centred as the bare dialog is, either empty or holding one label (the dialog's first label,
+// with its caption and font). What they cost, any Windows program showing such a window pays.
+//
+// Usage: bench_floor_win32_window BACKGROUND [label]
+//   BACKGROUND  the colour the window is filled with, as RRGGBB: an empty window is one colour even
+//               when painted, so the timer is told which one it is.
+
+#include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "platform/win32/AnsiText.h"
+#include "setup1/PagesDlgForm.h"
+#include "win32/DialogFonts.h"
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"FloorWin32Window";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+// The form sizes labels to their caption; this one just has room for it.
+constexpr int kLabelHeight = 20;
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void AddFirstLabel(HWND window, win32::DialogFonts& fonts) {
+  const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
+  const auto controls = setup1::PagesDlgControlSpecs();
+  const auto first = std::find_if(controls.begin(), controls.end(), [](const toolkit::ControlSpec& c) {
+    return c.kind == toolkit::Kind::Label;
+  });
+  const HWND label = CreateWindowExW(0, WC_STATICW, platform::WideFromAnsi(first->caption).c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, first->bounds.left,
+                                     first->bounds.top, form.clientWidth - first->bounds.left, kLabelHeight,
+                                     window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HFONT font = fonts.Font(first->font.family.empty() ? form.font : first->font);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int showCommand) {
+  wchar_t* rest = nullptr;
+  const unsigned long background = std::wcstoul(arguments, &rest, 16);
+  const bool withLabel = std::wcsstr(rest, L"label") != nullptr;
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground =
+      CreateSolidBrush(RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF));
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+
+  const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
+  RECT frame{0, 0, form.clientWidth, form.clientHeight};
+  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const HWND window = CreateWindowExW(0, kWindowClass, platform::WideFromAnsi(form.caption).c_str(),
+                                      kWindowStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
+                                      nullptr, instance, nullptr);
+  win32::DialogFonts fonts;
+  if (withLabel) AddFirstLabel(window, fonts);
+  ShowWindow(window, showCommand);
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}
