@@ -100,9 +100,9 @@ std::string WrittenValue(std::string_view value) {
 ReadValue ReadWrittenValue(std::string_view afterEquals) {
   const std::string_view content = fieldrules::WithoutBlanks(afterEquals);
   if (!content.empty() && content.front() == kQuote) return Unquoted(content);
-  // The blank that "Name = value" puts after "=" is no part of the value.
-  if (!afterEquals.empty() && afterEquals.front() == ' ') afterEquals.remove_prefix(1);
-  return {std::string(afterEquals), {}};
+  // Blanks around a bare value are the editor's, not the value's: a value that begins or ends with
+  // a blank of its own is written in quotes.
+  return {std::string(content), {}};
 }
 
 }  // namespace cli

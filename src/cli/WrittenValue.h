@@ -13,7 +13,7 @@ namespace cli {
 std::string WrittenValue(std::string_view value);
 
 // The value after a line's "=" read back: in double quotes, with the escapes above and only blanks
-// around the quotes; otherwise everything after the one blank that follows "=", as it stands.
+// around the quotes; otherwise everything after the "=" but the blanks around it.
 struct ReadValue {
   std::optional<std::string> value;
   std::string fault;  // why there is no value

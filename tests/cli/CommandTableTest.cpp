@@ -265,11 +265,11 @@ const std::vector<CommandCase> kCases{
      Start::Good,
      {"import", "{dir}/import.txt"},
      ExitCode::Success,
-     "Delay: 300 -> 45\nWAVFile: /sounds/alarm.wav -> \" /a wav.wav\"\n2 settings changed in {file}\n",
+     "Delay: 300 -> 45\nWAVFile: /sounds/alarm.wav -> /a wav.wav\n2 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
        r.Set(fields::Delay, 45);
-       r.Set(fields::WAVFile, " /a wav.wav");
+       r.Set(fields::WAVFile, "/a wav.wav");
      },
      "# copied from the first machine\r\n\r\nDelay = 45\r\n  WAVFile =  /a wav.wav\r\n"},
     {"import_standard_input",
@@ -324,15 +324,15 @@ const std::vector<CommandCase> kCases{
        r.Set(fields::Delay, 45);
        r.Set(fields::MemFree, 0);
      }},
-    {"import_paths_as_they_stand_or_quoted",
+    {"import_paths_bare_without_their_blanks_or_quoted_exactly",
      Start::Good,
      {"import", "-"},
      ExitCode::Success,
-     "WAVFile: /sounds/alarm.wav -> \"C:\\\\Sons\\\\a.wav \"\n"
+     "WAVFile: /sounds/alarm.wav -> C:\\Sons\\a.wav\n"
      "LogFile: /var/log/zok log.txt -> \"  \\\"x\\\"\\t\\\\\\x01\"\n2 settings changed in {file}\n",
      "",
      [](settings::SettingsRecord& r) {
-       r.Set(fields::WAVFile, "C:\\Sons\\a.wav ");
+       r.Set(fields::WAVFile, "C:\\Sons\\a.wav");
        r.Set(fields::LogFile, "  \"x\"\t\\\x01");
      },
      "WAVFile = C:\\Sons\\a.wav \nLogFile =  \"  \\\"x\\\"\\t\\\\\\x01\"  \n"},
