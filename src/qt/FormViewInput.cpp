@@ -156,7 +156,7 @@ bool FormView::RouteRelease(QWidget& receiver, const QMouseEvent& event) {
 }
 
 bool FormView::RouteKey(QWidget& receiver, const QKeyEvent& event) {
-  return !binding_.Key(StrokeOf(event), ControlAt(&receiver));
+  return !binding_.Stroke(StrokeOf(event), ControlAt(&receiver));
 }
 
 QWidget* FormView::WidgetUnder(const QPoint& globalPosition) const {
