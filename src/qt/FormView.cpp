@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/CentreOnScreen.h"
 #include "qt/DialogFonts.h"
 #include "qt/ModelText.h"
 #include "qt/Pictures.h"
@@ -66,10 +67,7 @@ FormView::~FormView() {
 }
 
 void FormView::ShowCentred() {
-  if (const QScreen* shownOn = screen()) {
-    const QSize frame = frameGeometry().size();  // without a frame yet where the window manager adds it
-    move(shownOn->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-  }
+  if (const QScreen* shownOn = screen()) CentreOnScreen(*this, *shownOn);
   show();
   // Without a window manager nothing else activates the window.
   activateWindow();

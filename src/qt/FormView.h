@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QWidget>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "toolkit/Form.h"
 #include "toolkit/FormBinding.h"
@@ -65,6 +66,7 @@ class FormView : public QWidget, private toolkit::FormDisplay {
   // Hands a press or release that the binding could not take now to the widget under the pointer
   // again, after the running model call.
   bool RedeliverLater(const QMouseEvent& event);
+  QWidget* WidgetUnder(const QPoint& globalPosition) const;  // nullptr when off this window's widgets
   bool RoutePress(QWidget& receiver, const QMouseEvent& event);
   bool RouteRelease(QWidget& receiver, const QMouseEvent& event);
   bool RouteKey(QWidget& receiver, const QKeyEvent& event);
@@ -76,6 +78,8 @@ class FormView : public QWidget, private toolkit::FormDisplay {
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, toolkit::Control*> controls_;
   std::unordered_map<const toolkit::Control*, TypingLimitValidator*> validators_;
+  // The presses and releases handed on again and not yet taken, in the order they came.
+  std::unordered_set<const QEvent*> redelivering_;
   toolkit::FormBinding binding_;
 };
 

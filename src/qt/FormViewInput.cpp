@@ -95,8 +95,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     return false;  // message boxes, dialogs and menus are Qt's own
   }
   // A dialog's own event loop, winding down, hands on what the user did after it closed: it is
-  // taken once the model is free. Under a box or dialog still open it is dropped.
-  if (button && binding_.Busy() && QGuiApplication::modalWindow() == nullptr)
+  // taken once the model is free, and nothing overtakes what is still waiting, so that a release
+  // never comes before its press. Under a box or dialog still open it is dropped.
+  const bool again = button && redelivering_.erase(event) > 0;
+  if (button &&
+      ((binding_.Busy() && QGuiApplication::modalWindow() == nullptr) || (!again && !redelivering_.empty())))
     return RedeliverLater(*static_cast<QMouseEvent*>(event));
 
   switch (event->type()) {
@@ -117,12 +120,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FormView::RedeliverLater(const QMouseEvent& event) {
-  const QPoint at = event.globalPosition().toPoint();
-  QWidget* target = QApplication::widgetAt(at);
-  if (target == nullptr || target->window() != this) return true;
-  QCoreApplication::postEvent(
-      target, new QMouseEvent(event.type(), target->mapFromGlobal(event.globalPosition()),
-                              event.globalPosition(), event.button(), event.buttons(), event.modifiers()));
+  // Off every control, the window itself takes it: a release there lets the press go.
+  QWidget* target = WidgetUnder(event.globalPosition().toPoint());
+  if (target == nullptr) target = this;
+  auto* again = new QMouseEvent(event.type(), target->mapFromGlobal(event.globalPosition()),
+                                event.globalPosition(), event.button(), event.buttons(), event.modifiers());
+  redelivering_.insert(again);
+  QCoreApplication::postEvent(target, again);
   return true;
 }
 
@@ -152,12 +156,17 @@ bool FormView::RouteRelease(QWidget& receiver, const QMouseEvent& event) {
 }
 
 bool FormView::RouteKey(QWidget& receiver, const QKeyEvent& event) {
-  return !binding_.Key(StrokeOf(event), ControlAt(&receiver));
+  return !binding_.Stroke(StrokeOf(event), ControlAt(&receiver));
+}
+
+QWidget* FormView::WidgetUnder(const QPoint& globalPosition) const {
+  // By the window's own geometry: the window system would still find the frame of a dialog just
+  // closed over this window until the window manager takes it away, and the input came here.
+  return childAt(mapFromGlobal(globalPosition));
 }
 
 Control* FormView::ControlUnder(const QPoint& globalPosition) const {
-  QWidget* widget = QApplication::widgetAt(globalPosition);
-  return widget != nullptr && widget->window() == this ? ControlAt(widget) : nullptr;
+  return ControlAt(WidgetUnder(globalPosition));
 }
 
 Control* FormView::ControlAt(QWidget* widget) const {

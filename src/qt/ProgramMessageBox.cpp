@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "qt/CentreOnScreen.h"
 #include "qt/ModelText.h"
 
 namespace qt {
@@ -50,8 +51,7 @@ class ProgramBox final : public QMessageBox {
     QMessageBox::showEvent(event);  // sizes the box, wrapping the text
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       WrapWithinHalfTheScreen(*screen);
-      const QSize frame = frameGeometry().size();  // without a frame yet where the window manager adds it
-      move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+      CentreOnScreen(*this, *screen);
     }
     activateWindow();
   }

@@ -210,14 +210,14 @@ void Form::UserRelease(Control* over, bool windowActive) {
   const bool clicks = over == &control && windowActive && CanFocus(control) &&
                       (control.GetKind() == Kind::ColorPanel || Focused() == &control);
   Arm(nullptr, false);
-  if (clicks) Press(control);
+  if (clicks) Click(control);
 }
 
 void Form::UserDeactivate() {
   if (armed_ != nullptr && armedByKey_) Arm(nullptr, false);
 }
 
-void Form::UserPress(Control& control) {
+void Form::UserClick(Control& control) {
   UserPressDown(control);
   UserRelease(&control);
 }
@@ -230,7 +230,7 @@ void Form::Arm(Control* control, bool byKey) {
   if (control != nullptr) Notify(*control, Change::Armed);
 }
 
-void Form::Press(Control& control) {
+void Form::Click(Control& control) {
   switch (control.GetKind()) {
     case Kind::CheckBox:
       SetChecked(control, !control.Checked());
@@ -259,7 +259,7 @@ void Form::UserKeyDown(Key key, bool autoRepeat) {
       if (kind == Kind::Edit) {
         UserType("\r");
       } else if (kind == Kind::BitButton) {
-        Press(*focused);
+        Click(*focused);
       }
       break;
     case Key::Space:
@@ -295,7 +295,7 @@ void Form::UserKeyUp(Key key) {
   Control& control = *armed_;
   const bool clicks = Focused() == &control;
   Arm(nullptr, false);
-  if (clicks) Press(control);
+  if (clicks) Click(control);
 }
 
 void Form::UserKey(Key key) {
@@ -327,7 +327,7 @@ void Form::UserEditText(std::string text) {
   SetText(*edit, std::move(text));
 }
 
-void Form::UserClickTab(Control& tabSheet) {
+void Form::UserPressTab(Control& tabSheet) {
   UserChangePage(tabSheet);
 }
 
@@ -382,7 +382,7 @@ void Form::MoveRadioBy(Control& radio, int step) {
     const std::uint64_t modals = host_.ModalsShown();
     SetFocus(candidate);
     // As with the mouse, a box shown on the way or a focus taken elsewhere drops the click.
-    if (Focused() == &candidate && host_.ModalsShown() == modals) Press(candidate);
+    if (Focused() == &candidate && host_.ModalsShown() == modals) Click(candidate);
     return;
   }
 }

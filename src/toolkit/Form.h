@@ -92,7 +92,7 @@ class Form {
   void UserKeyDown(Key key, bool autoRepeat = false);
   void UserKeyUp(Key key);
 
-  void UserPress(Control& control);  // a whole click: press, then release over the same control
+  void UserClick(Control& control);  // a whole click: press, then release over the same control
   void UserKey(Key key);             // a whole keystroke: down, then up
   // Characters typed into the focused edit: each runs the edit's key handler, then the edit's own
   // handling ('\b' deletes the last character, '\r' changes nothing, others are appended within
@@ -100,7 +100,7 @@ class Form {
   void UserType(std::string_view characters);
   // The focused edit's text after the view's own editing (paste, cursor moves, selections).
   void UserEditText(std::string text);
-  void UserClickTab(Control& tabSheet);
+  void UserPressTab(Control& tabSheet);
   void UserCloseRequest();
 
   using Observer = std::function<void(const Control&, Change)>;
@@ -111,7 +111,7 @@ class Form {
   void MovePageBy(int step, bool wrap);
   void MoveRadioBy(Control& radio, int step);
   void UserChangePage(Control& tabSheet);
-  void Press(Control& control);
+  void Click(Control& control);
   void Arm(Control* control, bool byKey);
   Control* NextTabStop(bool forward) const;
 

@@ -192,18 +192,18 @@ void FormBinding::CloseRequest() {
   if (!inModelCall_) Run([this] { form_.UserCloseRequest(); });
 }
 
-bool FormBinding::Key(const KeyStroke& stroke, const Control* receiver) {
+bool FormBinding::Stroke(const KeyStroke& stroke, const Control* receiver) {
   if (inModelCall_) return false;
   const bool inEdit = IsEdit(form_.Focused());
   if (stroke.down) {
-    if (const std::optional<toolkit::Key> key = DialogKey(stroke, inEdit)) {
+    if (const std::optional<Key> key = DialogKey(stroke, inEdit)) {
       Run([this, key = *key, repeated = stroke.autoRepeat] { form_.UserKeyDown(key, repeated); });
       return false;
     }
   } else if (stroke.code == KeyCode::Space && !stroke.autoRepeat) {
     // Whatever is held and wherever the focus is now: Space may have pushed a button in before.
     // A held key's repeats come up marked; only the last release lets go.
-    Run([this] { form_.UserKeyUp(toolkit::Key::Space); });
+    Run([this] { form_.UserKeyUp(Key::Space); });
   }
   return FollowsMouse(receiver);
 }
@@ -224,7 +224,7 @@ void FormBinding::PressTab(Control& notebook, Control& page) {
   if (&page == &form_.ActivePage(notebook)) {
     Run([this, &notebook] { form_.UserPressDown(notebook); });
   } else {
-    Run([this, &page] { form_.UserClickTab(page); });
+    Run([this, &page] { form_.UserPressTab(page); });
   }
 }
 

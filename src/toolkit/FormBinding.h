@@ -49,7 +49,7 @@ class FormBinding {
   // A key went down or came up in `receiver` (null when not one of the form's controls). True
   // when the native control may still see it: only the focused edit gets the keys that are not the
   // dialog's (typing, pasting, cursor keys).
-  bool Key(const KeyStroke& stroke, const Control* receiver);
+  bool Stroke(const KeyStroke& stroke, const Control* receiver);
 
   // The main mouse button went down on a control. True when the native control may still see it:
   // an edit the focus went into places its cursor.

@@ -127,7 +127,7 @@ Control* FormView::ControlUnder(POINT screen) const {
 }
 
 bool FormView::RouteKey(const MSG& message) {
-  return !binding_.Key(StrokeOf(message), ControlAt(message.hwnd));
+  return !binding_.Stroke(StrokeOf(message), ControlAt(message.hwnd));
 }
 
 LRESULT FormView::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {

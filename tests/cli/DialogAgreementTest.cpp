@@ -29,13 +29,13 @@ class DialogAgreementTest : public CommandTest {
     setup1::TPagesDlg dlg(host, storage, system, documents);
     dlg.UserActivate();
     type(dlg, host);
-    dlg.UserPress(dlg.SaveBtn);
+    dlg.UserClick(dlg.SaveBtn);
     EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
     EXPECT_EQ(host.endEventLoopCalls, 1);
   }
 
   static void Retype(setup1::TPagesDlg& dlg, toolkit::Control& edit, const std::string& text) {
-    dlg.UserPress(edit);
+    dlg.UserClick(edit);
     dlg.UserType(std::string(edit.Text().size(), '\b') + text);
   }
 };
@@ -45,10 +45,10 @@ TEST_F(DialogAgreementTest, SetWritesWhatTheDialogSaves) {
     Retype(dlg, dlg.MemUpdEdit, "120");
     Retype(dlg, dlg.FreePhysEdit, "256");
     Retype(dlg, dlg.CPUEdit, "75");
-    dlg.UserPress(dlg.LogCheckBox);
-    dlg.UserClickTab(dlg.TabSheet3);
+    dlg.UserClick(dlg.LogCheckBox);
+    dlg.UserPressTab(dlg.TabSheet3);
     host.colorAnswers.push_back(0x00C0FFEEu);
-    dlg.UserPress(dlg.BackColorChange);
+    dlg.UserClick(dlg.BackColorChange);
   });
 
   WriteSettings();

@@ -59,6 +59,8 @@ export DBUS_SESSION_BUS_ADDRESS
 
 # shellcheck source=drive.sh
 source "$here/drive.sh"
+# shellcheck source=picker-click.sh
+source "$here/picker-click.sh"
 
 # The home-page command, counting its runs.
 mkdir -p "$work/bin"
@@ -180,24 +182,8 @@ grep -q "$work/picked/new.log" "$dir/zok.zok" || fail "the chosen log file was n
 grep -q "$work/picked/alarm.wav" "$dir/zok.zok" || fail "the chosen WAV file was not kept"
 
 # --- a click made while the program was too busy to see the picker close ---
-# The program is held still from before the picker's Return until after the click, as a loaded
-# machine does: the picker's name-field completion still holds the mouse when the click comes, and
-# the picker's own event loop hands the click on while it winds down. The click is not lost.
 fresh_home busy
-dir=$(prepare busy "$sample")
-start "$dir" "$work/picked"
-main=$(window "$MAIN_TITLE")
-keys "$main" Tab Tab Tab Tab Tab Tab space Tab space
-picker=$(window "ZOK log file selection")
-type_text "$picker" "$work/picked/alarm.wav"
-sleep 0.5
-held=$(pgrep -P "$app") || fail "the program is not running"
-kill -STOP "$held"
-press Return
-click_in "$main" "$SAVE_X" "$SAVE_Y"
-kill -CONT "$held"
-ended_with_zero "Save and Quit clicked as the picker closed"
-grep -q "$work/picked/alarm.wav" "$dir/zok.zok" || fail "the file chosen just before Save and Quit was not kept"
+click_as_the_picker_closes "$(prepare busy "$sample")" "$work/picked/alarm.wav"
 
 # --- what a screen reader learns of every page ---
 fresh_home reader

@@ -13,7 +13,7 @@ void FaultyDialogTest::Create() {
 void FaultyDialogTest::ActivateAndEdit() {
   dlg->UserActivate();
   toolkit::Control& edit = dlg->MemUpdEdit;
-  dlg->UserPress(edit);
+  dlg->UserClick(edit);
   dlg->UserType(std::string(edit.Text().size(), '\b') + std::to_string(kEditedMemUpdate));
   dlg->UserKey(toolkit::Key::Tab);
 }
@@ -32,7 +32,7 @@ bool FaultyDialogTest::SettingsFileExists() const {
 bool FaultyDialogTest::LeavesAWayToEnd() {
   if (host.EndRequested()) return true;
   if (!dlg) return false;
-  dlg->UserPress(dlg->BitBtn1);
+  dlg->UserClick(dlg->BitBtn1);
   return host.EndRequested();
 }
 

@@ -33,7 +33,7 @@ class FaultyDialogTest : public ::testing::Test {
   void Create();
   // Shows the dialog, then types the new interval into MemUpdEdit and leaves it with Tab.
   void ActivateAndEdit();
-  void PressSave() { dlg->UserPress(dlg->SaveBtn); }
+  void PressSave() { dlg->UserClick(dlg->SaveBtn); }
 
   // The names in the directory, so that a created file shows.
   std::set<std::string> Listing() const;

@@ -36,7 +36,7 @@ TEST_P(SecondWriterTest, QuitKeepsTheOtherWritersBytesAndTheLength) {
   // Make the other writer's work fall between the save's open and its write.
   bool rewroteDuringSave = false;
   files.beforeWrite = [&] { rewroteDuringSave = writer.WaitForARewrite(); };
-  dlg->UserPress(saves ? dlg->SaveBtn : dlg->BitBtn1);
+  dlg->UserClick(saves ? dlg->SaveBtn : dlg->BitBtn1);
   EXPECT_EQ(rewroteDuringSave, saves);
   const std::optional<std::uint32_t> lastRound = writer.Stop();
   ASSERT_TRUE(lastRound) << "the second writer failed or did not stop in time";

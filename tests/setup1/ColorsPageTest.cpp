@@ -36,7 +36,7 @@ TEST_F(ColorsPageTest, PanelsShowTheFaceColorUntilTheFirstVisitThenTheRecord) {
   record.Set(fields::MedColor, 0xFF123456);  // shown as stored, top byte included
   Start(record);
   EXPECT_EQ(PanelColors(), std::vector<std::optional<std::uint32_t>>(5));
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet3);
   EXPECT_EQ(PanelColors(), RecordColors());
   EXPECT_EQ(dlg->MedColorPanel.Color(), 0xFF123456u);
   EXPECT_EQ(FocusName(), "BackColorChange");
@@ -53,12 +53,12 @@ class ColorRowTest : public ColorsPageTest, public ::testing::WithParamInterface
 
 TEST_P(ColorRowTest, ConfirmedColorGoesToItsRowsPanelAndField) {
   Start();
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet3);
   std::vector<std::uint8_t> expected(Record().Bytes().begin(), Record().Bytes().end());
   std::vector<std::optional<std::uint32_t>> panels = PanelColors();
 
   host.colorAnswers = {0x00ABCDEFu};
-  dlg->UserPress(Named(GetParam().pressed));
+  dlg->UserClick(Named(GetParam().pressed));
 
   PutLE32(expected, GetParam().offset, 0x00ABCDEF);
   EXPECT_EQ(std::vector<std::uint8_t>(Record().Bytes().begin(), Record().Bytes().end()), expected);
@@ -78,17 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColorsPageTest, TheDialogPreselectsTheLastConfirmedColorAcrossRows) {
   Start();
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet3);
   host.colorAnswers = {kRed, std::nullopt, std::nullopt};
-  dlg->UserPress(dlg->TextColorChange);
+  dlg->UserClick(dlg->TextColorChange);
   const auto& bytes = Record().Bytes();
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 574, bytes.begin() + 578),
             (std::vector<std::uint8_t>{0xFF, 0x00, 0x00, 0x00}));
 
   const settings::SettingsRecord::Image afterRed = Record().Bytes();
   const auto panelsAfterRed = PanelColors();
-  dlg->UserPress(dlg->HighColorPanel);  // cancelled
-  dlg->UserPress(dlg->LowColorChange);  // cancelled
+  dlg->UserClick(dlg->HighColorPanel);  // cancelled
+  dlg->UserClick(dlg->LowColorChange);  // cancelled
   EXPECT_EQ(host.colorRequests, (std::vector<std::uint32_t>{0, kRed, kRed}));
   EXPECT_EQ(Record().Bytes(), afterRed);
   EXPECT_EQ(PanelColors(), panelsAfterRed);
@@ -97,13 +97,13 @@ TEST_F(ColorsPageTest, TheDialogPreselectsTheLastConfirmedColorAcrossRows) {
 
 TEST_F(ColorsPageTest, ColorDialogKeepsThePageOpenAndARevisitShowsTheRecord) {
   Start();
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet3);
   host.colorAnswers = {0x00010203u};
-  dlg->UserPress(dlg->LowColorPanel);
+  dlg->UserClick(dlg->LowColorPanel);
   dlg->UserActivate();  // the window is active again after the modal dialog
   EXPECT_EQ(&dlg->ActivePage(dlg->PageControl), &dlg->TabSheet3);
-  dlg->UserClickTab(dlg->TabSheet4);
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet4);
+  dlg->UserPressTab(dlg->TabSheet3);
   EXPECT_EQ(PanelColors(), RecordColors());
   EXPECT_EQ(dlg->LowColorPanel.Color(), 0x00010203u);
   EXPECT_EQ(FocusName(), "BackColorChange");

@@ -53,7 +53,7 @@ std::string DialogTest::FocusName() const {
 }
 
 void DialogTest::Retype(toolkit::Control& edit, std::string_view text) {
-  dlg->UserPress(edit);
+  dlg->UserClick(edit);
   dlg->UserType(std::string(edit.Text().size(), '\b') + std::string(text));
 }
 

@@ -26,14 +26,14 @@ using FilePickerTest = DialogTest;
 TEST_F(FilePickerTest, BothPickersSetTheirOwnDialogAndShareTheLastChoice) {
   Start();
   const auto pickLog = [this](std::optional<OpenAnswer> answer) {
-    if (&dlg->ActivePage(dlg->PageControl) != &dlg->TabSheet1) dlg->UserClickTab(dlg->TabSheet1);
+    if (&dlg->ActivePage(dlg->PageControl) != &dlg->TabSheet1) dlg->UserPressTab(dlg->TabSheet1);
     host.openAnswers = {std::move(answer)};
-    dlg->UserPress(dlg->LogFileSetBtn);
+    dlg->UserClick(dlg->LogFileSetBtn);
   };
   const auto pickWav = [this](std::optional<OpenAnswer> answer) {
-    if (&dlg->ActivePage(dlg->PageControl) != &dlg->TabSheet2) dlg->UserClickTab(dlg->TabSheet2);
+    if (&dlg->ActivePage(dlg->PageControl) != &dlg->TabSheet2) dlg->UserPressTab(dlg->TabSheet2);
     host.openAnswers = {std::move(answer)};
-    dlg->UserPress(dlg->SetWAVFileBtn);
+    dlg->UserClick(dlg->SetWAVFileBtn);
   };
 
   pickLog(std::nullopt);
@@ -81,18 +81,18 @@ class PathLengthTest : public DialogTest, public ::testing::WithParamInterface<P
 TEST_P(PathLengthTest, StoresPathsThatFitAndRefusesLongerOnes) {
   const PathLengthCase& pick = GetParam();
   Start();
-  if (pick.wavPicker) dlg->UserClickTab(dlg->TabSheet2);
+  if (pick.wavPicker) dlg->UserPressTab(dlg->TabSheet2);
   toolkit::Control& button = pick.wavPicker ? dlg->SetWAVFileBtn : dlg->LogFileSetBtn;
   toolkit::Control& caption = pick.wavPicker ? dlg->WAVFileName : dlg->LogFileName;
   const std::size_t fieldOffset = pick.wavPicker ? 44 : 303;
 
   host.openAnswers = {OpenAnswer{"/first/pick.wav", 2}};
-  dlg->UserPress(button);
+  dlg->UserClick(button);
   const settings::SettingsRecord::Image before = Record().Bytes();
   const std::string path = PathOf(pick.length);
   host.openAnswers = {OpenAnswer{path, 1}, std::nullopt};
-  dlg->UserPress(button);
-  dlg->UserPress(button);  // shows what the dialog offers next
+  dlg->UserClick(button);
+  dlg->UserClick(button);  // shows what the dialog offers next
 
   std::vector<std::uint8_t> expected(before.begin(), before.end());
   if (pick.length <= 254) {
@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, PathLengthTest,
 
 TEST_F(FilePickerTest, ARefusedWavPathLeavesTheChosenSourceAlone) {
   Start();
-  dlg->UserClickTab(dlg->TabSheet2);
+  dlg->UserPressTab(dlg->TabSheet2);
   host.openAnswers = {OpenAnswer{"/" + std::string(300, 'w'), 1}};
-  dlg->UserPress(dlg->SetWAVFileBtn);
+  dlg->UserClick(dlg->SetWAVFileBtn);
   EXPECT_TRUE(dlg->UseWinSound.Checked());
   EXPECT_EQ(Record().Get(fields::SoundMode), 1);
   EXPECT_EQ(dlg->WAVFileName.Text(), "/usr/share/sounds/zok/alarm.wav");
@@ -134,11 +134,11 @@ TEST_F(FilePickerTest, ARefusedWavPathLeavesTheChosenSourceAlone) {
 TEST_F(FilePickerTest, APathTheSystemCannotHoldIsRefusedWithABoxAndChangesNothing) {
   Start();
   host.openAnswers = {OpenAnswer{"/first/pick.log", 2}};
-  dlg->UserPress(dlg->LogFileSetBtn);
+  dlg->UserClick(dlg->LogFileSetBtn);
   const settings::SettingsRecord::Image before = Record().Bytes();
   host.openAnswers = {OpenAnswer{"", 1, toolkit::OpenResult::PathNotRepresentable}, std::nullopt};
-  dlg->UserPress(dlg->LogFileSetBtn);
-  dlg->UserPress(dlg->LogFileSetBtn);  // shows what the dialog offers next
+  dlg->UserClick(dlg->LogFileSetBtn);
+  dlg->UserClick(dlg->LogFileSetBtn);  // shows what the dialog offers next
 
   EXPECT_EQ(host.boxes, (std::vector<ShownBox>{{platform::BoxKind::Plain, kPathNotRepresentable}}));
   EXPECT_EQ(dlg->LogFileName.Text(), "/first/pick.log");

@@ -23,8 +23,8 @@ settings::SettingsRecord RecordWith(int memFree, int logEnabled, int soundMode) 
 // Opens the page unless it is open already, then clicks into the start control, if any.
 void OpenAt(setup1::TPagesDlg& dlg, const char* page, const char* start) {
   toolkit::Control& sheet = dlg.Find(page);
-  if (&dlg.ActivePage(dlg.PageControl) != &sheet) dlg.UserClickTab(sheet);
-  if (start != nullptr) dlg.UserPress(dlg.Find(start));
+  if (&dlg.ActivePage(dlg.PageControl) != &sheet) dlg.UserPressTab(sheet);
+  if (start != nullptr) dlg.UserClick(dlg.Find(start));
 }
 
 struct EnterChainCase {
@@ -176,14 +176,14 @@ class PageChangeTest : public DialogTest, public ::testing::WithParamInterface<P
 
 TEST_P(PageChangeTest, FocusesTheNewPagesGroupBoxExceptOnAbout) {
   Start();
-  if (GetParam().openFirst != nullptr) dlg->UserClickTab(Named(GetParam().openFirst));
+  if (GetParam().openFirst != nullptr) dlg->UserPressTab(Named(GetParam().openFirst));
   GetParam().change(*dlg);
   EXPECT_EQ(dlg->ActivePage(dlg->PageControl).Name(), GetParam().page);
   EXPECT_EQ(FocusName(), GetParam().focus);
 }
 
 PageChangeCase Click(const char* name, const char* openFirst, const char* sheet, const char* focus) {
-  return {name, openFirst, [sheet](setup1::TPagesDlg& d) { d.UserClickTab(d.Find(sheet)); }, sheet, focus};
+  return {name, openFirst, [sheet](setup1::TPagesDlg& d) { d.UserPressTab(d.Find(sheet)); }, sheet, focus};
 }
 
 PageChangeCase Press(const char* name, const char* openFirst, Key key, const char* page, const char* focus) {
@@ -212,8 +212,8 @@ using AboutPageTest = DialogTest;
 TEST_F(AboutPageTest, VisitingAndTheHomePageButtonChangeNothingButOpenTheShortcutEachTime) {
   Start();
   const settings::SettingsRecord::Image record = Record().Bytes();
-  dlg->UserClickTab(dlg->TabSheet4);
-  dlg->UserPress(dlg->VisitWebBtn);
+  dlg->UserPressTab(dlg->TabSheet4);
+  dlg->UserClick(dlg->VisitWebBtn);
   dlg->UserKey(Key::Enter);  // Enter presses the focused button
   dlg->UserKey(Key::Space);
   EXPECT_EQ(documents.opened, (std::vector<std::string>{"zok.url", "zok.url", "zok.url"}));

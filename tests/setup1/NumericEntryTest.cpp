@@ -21,7 +21,7 @@ const char* PageOf(const std::string& edit) {
 
 void OpenPageOf(setup1::TPagesDlg& dlg, const std::string& edit) {
   toolkit::Control& page = dlg.Find(PageOf(edit));
-  if (&dlg.ActivePage(dlg.PageControl) != &page) dlg.UserClickTab(page);
+  if (&dlg.ActivePage(dlg.PageControl) != &page) dlg.UserPressTab(page);
 }
 
 // The default record holds 1, 2, 90 seconds, 80 %, 64, 32 and 256 MB; totals are 512 and 1536 MB.
@@ -247,7 +247,7 @@ TEST_P(DroppedPressTest, ChangesNothingButTheRefusal) {
 
 DroppedPressCase PressOn(const char* name, const char* edit, const char* typed, const char* message,
                          const char* target) {
-  return {name, edit, typed, message, [target](setup1::TPagesDlg& d) { d.UserPress(d.Find(target)); }};
+  return {name, edit, typed, message, [target](setup1::TPagesDlg& d) { d.UserClick(d.Find(target)); }};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PressOn("radio_button_after_reset", "VirtSndLimitEdit", "0", nullptr, "UseWAV"),
                       PressOn("wav_picker", "VirtSndLimitEdit", "?", kNotANumber, "SetWAVFileBtn"),
                       DroppedPressCase{"tab_click", "MemUpdEdit", "x", kNotANumber,
-                                       [](setup1::TPagesDlg& d) { d.UserClickTab(d.TabSheet2); }},
+                                       [](setup1::TPagesDlg& d) { d.UserPressTab(d.TabSheet2); }},
                       DroppedPressCase{"tab_click_after_reset", "VirtSndLimitEdit", "99999", nullptr,
-                                       [](setup1::TPagesDlg& d) { d.UserClickTab(d.TabSheet3); }},
+                                       [](setup1::TPagesDlg& d) { d.UserPressTab(d.TabSheet3); }},
                       DroppedPressCase{"ctrl_tab", "DelayEdit", "x", kNotANumber,
                                        [](setup1::TPagesDlg& d) { d.UserKey(Key::CtrlTab); }},
                       DroppedPressCase{"ctrl_shift_tab", "PhysSndLimitEdit", "", kNotANumber,

@@ -148,7 +148,7 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
       }
       toolkit::Control* target = visible[pick(visible.size())];
       action << "press " << target->Name();
-      dlg->UserPress(*target);
+      dlg->UserClick(*target);
     } else if (kind < 13) {
       const std::size_t key = pick(keys.size());
       action << "key " << key;
@@ -168,7 +168,7 @@ TEST_F(RandomWalkTest, ThousandsOfRandomInputsKeepTheDialogConsistent) {
     } else if (kind < 19) {
       toolkit::Control* sheet = sheets[pick(sheets.size())];
       action << "tab " << sheet->Name();
-      dlg->UserClickTab(*sheet);
+      dlg->UserPressTab(*sheet);
     } else {
       action << "close request";
       dlg->UserCloseRequest();

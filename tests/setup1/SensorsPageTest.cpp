@@ -72,10 +72,10 @@ TEST_F(SensorsPageTest, ShowsTheStoredValuesWithoutJudgingThem) {
   EXPECT_TRUE(host.boxes.empty());
 
   // Passing through the rounded megabytes stores them whole.
-  dlg->UserPress(dlg->FreePhysEdit);  // leaves MemUpdEdit: 0 seconds is refused only now
+  dlg->UserClick(dlg->FreePhysEdit);  // leaves MemUpdEdit: 0 seconds is refused only now
   EXPECT_EQ(FocusName(), "MemUpdEdit");
   Retype(dlg->MemUpdEdit, "5");
-  dlg->UserPress(dlg->FreePhysEdit);
+  dlg->UserClick(dlg->FreePhysEdit);
   dlg->UserKey(Key::Tab);
   EXPECT_EQ(Record().Get(fields::FreePhysLimit), 2097152);
 }
@@ -95,10 +95,10 @@ TEST_F(SensorsPageTest, ComingBackDiscardsTextThatWasNotStoredAndShowsTheRecord)
   Start();
   Retype(dlg->MemUpdEdit, "007");
   Retype(dlg->CPUUpdEdit, "+030");
-  dlg->UserClickTab(dlg->TabSheet2);
+  dlg->UserPressTab(dlg->TabSheet2);
   EXPECT_EQ(Record().Get(fields::MemUpdate), 7);
   EXPECT_EQ(Record().Get(fields::CPUUpdate), 30);
-  dlg->UserClickTab(dlg->TabSheet1);
+  dlg->UserPressTab(dlg->TabSheet1);
   EXPECT_EQ(dlg->MemUpdEdit.Text(), "7");
   EXPECT_EQ(dlg->CPUUpdEdit.Text(), "30");
   EXPECT_EQ(FocusName(), "MemUpdEdit");
@@ -106,7 +106,7 @@ TEST_F(SensorsPageTest, ComingBackDiscardsTextThatWasNotStoredAndShowsTheRecord)
 
 TEST_F(SensorsPageTest, SwitchesFollowTheUsersClicks) {
   Start();
-  dlg->UserPress(dlg->MemFreeCheckBox);
+  dlg->UserClick(dlg->MemFreeCheckBox);
   EXPECT_EQ(Record().Get(fields::MemFree), 0);
   EXPECT_EQ(OptimisationGroup(), std::vector<bool>(10, false));
   EXPECT_TRUE(dlg->MemUpdEdit.Enabled());
@@ -114,11 +114,11 @@ TEST_F(SensorsPageTest, SwitchesFollowTheUsersClicks) {
   EXPECT_EQ(Record().Get(fields::MemFree), 1);
   EXPECT_EQ(OptimisationGroup(), std::vector<bool>(10, true));
 
-  dlg->UserPress(dlg->LogCheckBox);
+  dlg->UserClick(dlg->LogCheckBox);
   EXPECT_EQ(Record().Get(fields::LogEnabled), 0);
   EXPECT_EQ(LogGroup(), std::vector<bool>(2, false));
   EXPECT_EQ(FocusName(), "LogCheckBox");
-  dlg->UserPress(dlg->LogCheckBox);
+  dlg->UserClick(dlg->LogCheckBox);
   EXPECT_EQ(Record().Get(fields::LogEnabled), 1);
   EXPECT_EQ(LogGroup(), std::vector<bool>(2, true));
 }

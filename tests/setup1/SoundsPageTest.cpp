@@ -20,7 +20,7 @@ class SoundsPageTest : public DialogTest {
     settings::SettingsRecord record = DefaultRecord();
     record.Set(fields::SoundMode, soundMode);
     Start(record);
-    dlg->UserClickTab(dlg->TabSheet2);
+    dlg->UserPressTab(dlg->TabSheet2);
   }
   std::vector<bool> Dependents() const {
     return EnabledStates({&dlg->UseWinSound, &dlg->UseWAV, &dlg->WAVFileName, &dlg->SetWAVFileBtn,
@@ -69,20 +69,20 @@ class ModeCorrespondenceTest : public SoundsPageTest,
   void Do(Action action) {
     switch (action) {
       case Action::PressSounds:
-        return dlg->UserPress(dlg->SoundsCheckBox);
+        return dlg->UserClick(dlg->SoundsCheckBox);
       case Action::PressWinSound:
-        return dlg->UserPress(dlg->UseWinSound);
+        return dlg->UserClick(dlg->UseWinSound);
       case Action::PressWav:
-        return dlg->UserPress(dlg->UseWAV);
+        return dlg->UserClick(dlg->UseWAV);
       case Action::PickWav:
         host.openAnswers = {OpenAnswer{"/home/user/bell.wav", 1}};
-        return dlg->UserPress(dlg->SetWAVFileBtn);
+        return dlg->UserClick(dlg->SetWAVFileBtn);
       case Action::CancelWavPicker:
         host.openAnswers = {std::nullopt};
-        return dlg->UserPress(dlg->SetWAVFileBtn);
+        return dlg->UserClick(dlg->SetWAVFileBtn);
       case Action::Revisit:
-        dlg->UserClickTab(dlg->TabSheet3);
-        return dlg->UserClickTab(dlg->TabSheet2);
+        dlg->UserPressTab(dlg->TabSheet3);
+        return dlg->UserPressTab(dlg->TabSheet2);
     }
   }
 };
@@ -137,18 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundsPageTest, ShowsTheStoredWavPathWhenTheSwitchTurnsOn) {
   StartOnSounds(0);
   EXPECT_EQ(dlg->WAVFileName.Text(), kStoredWav);
-  dlg->UserPress(dlg->SoundsCheckBox);
+  dlg->UserClick(dlg->SoundsCheckBox);
   EXPECT_EQ(dlg->WAVFileName.Text(), kStoredWav);
 }
 
 TEST_F(SoundsPageTest, ARevisitRefillsOnlyTheLimits) {
   StartOnSounds(2);
   Retype(dlg->PhysSndLimitEdit, "+10");
-  dlg->UserPress(dlg->UseWinSound);
+  dlg->UserClick(dlg->UseWinSound);
   host.openAnswers = {OpenAnswer{"/home/user/chime.wav", 2}};
-  dlg->UserPress(dlg->SetWAVFileBtn);
-  dlg->UserClickTab(dlg->TabSheet1);
-  dlg->UserClickTab(dlg->TabSheet2);
+  dlg->UserClick(dlg->SetWAVFileBtn);
+  dlg->UserPressTab(dlg->TabSheet1);
+  dlg->UserPressTab(dlg->TabSheet2);
   EXPECT_EQ(dlg->PhysSndLimitEdit.Text(), "10");
   EXPECT_EQ(dlg->WAVFileName.Text(), "/home/user/chime.wav");
   EXPECT_EQ(Record().Get(fields::WAVFile), "/home/user/chime.wav");
@@ -170,7 +170,7 @@ TEST_P(LimitShownTest, ShowsStoredBytesAsRoundedMegabytes) {
   record.Set(fields::PhysSndLimit, GetParam().physBytes);
   record.Set(fields::VirtSndLimit, GetParam().virtBytes);
   Start(record);
-  dlg->UserClickTab(dlg->TabSheet2);
+  dlg->UserPressTab(dlg->TabSheet2);
   EXPECT_EQ(dlg->PhysSndLimitEdit.Text(), GetParam().physText);
   EXPECT_EQ(dlg->VirtSndLimitEdit.Text(), GetParam().virtText);
 }

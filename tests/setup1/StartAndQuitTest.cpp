@@ -37,7 +37,7 @@ TEST_F(StartUpTest, ActivationOpensTheFilledSensorsPageWithTheFocusInTheFirstEnt
 
 TEST_F(StartUpTest, ActivationRunsOnlyOnceSoTheOpenPageStays) {
   Start();
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserPressTab(dlg->TabSheet3);
   dlg->UserActivate();  // back from another application
   EXPECT_EQ(&dlg->ActivePage(dlg->PageControl), &dlg->TabSheet3);
   EXPECT_EQ(FocusName(), "BackColorChange");
@@ -68,7 +68,7 @@ TEST_P(SensorsFillNestingTest, RunsTwiceNested) {
   const bool viaActivation = std::string(GetParam().name) == "activation";
   if (!viaActivation) {
     dlg->UserActivate();
-    dlg->UserClickTab(dlg->TabSheet4);
+    dlg->UserPressTab(dlg->TabSheet4);
     runs = deepest = 0;
   }
   GetParam().enterThePage(*dlg);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, SensorsFillNestingTest,
     ::testing::Values(SensorsEntryCase{"activation", [](setup1::TPagesDlg& d) { d.UserActivate(); }},
                       SensorsEntryCase{"tab_click",
-                                       [](setup1::TPagesDlg& d) { d.UserClickTab(d.TabSheet1); }},
+                                       [](setup1::TPagesDlg& d) { d.UserPressTab(d.TabSheet1); }},
                       SensorsEntryCase{"ctrl_tab_from_about",
                                        [](setup1::TPagesDlg& d) { d.UserKey(toolkit::Key::CtrlTab); }}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
@@ -150,7 +150,7 @@ TEST_F(StartUpTest, AnotherVersionAcceptedStartsAndIsSavedWithItsOwnVersion) {
     Start(record);
     EXPECT_TRUE(host.endProcessCodes.empty());
     EXPECT_EQ(FocusName(), "MemUpdEdit");
-    dlg->UserPress(dlg->SaveBtn);
+    dlg->UserClick(dlg->SaveBtn);
     EXPECT_EQ(files.content[0], 24);
     host.boxes.clear();
   }
@@ -163,30 +163,30 @@ TEST_F(QuitTest, SaveAndQuitWritesExactlyTheEditedRecordAndLeavesTheRestOfTheFil
   std::vector<std::uint8_t> expected = files.content;
 
   Retype(dlg->MemUpdEdit, "30");
-  dlg->UserPress(dlg->MemFreeCheckBox);  // accepts 30, then switches the optimisation off
+  dlg->UserClick(dlg->MemFreeCheckBox);  // accepts 30, then switches the optimisation off
   PutLE32(expected, 8, 30);
   PutLE32(expected, 12, 0);
 
   // A shorter log path over the old one: only its characters and one NUL change.
   host.openAnswers = {OpenAnswer{"/tmp/z.log", 1}};
-  dlg->UserPress(dlg->LogFileSetBtn);
+  dlg->UserClick(dlg->LogFileSetBtn);
   const std::string shortPath = "/tmp/z.log";
   std::copy(shortPath.begin(), shortPath.end(), expected.begin() + 303);
   expected[303 + shortPath.size()] = 0;
 
-  dlg->UserClickTab(dlg->TabSheet2);
+  dlg->UserPressTab(dlg->TabSheet2);
   Retype(dlg->VirtSndLimitEdit, "1000");
   PutLE32(expected, 36, 1000u * kMiB);
 
-  dlg->UserClickTab(dlg->TabSheet3);  // accepts 1000
+  dlg->UserPressTab(dlg->TabSheet3);  // accepts 1000
   host.colorAnswers = {0x000000FFu};
-  dlg->UserPress(dlg->MedColorPanel);
+  dlg->UserClick(dlg->MedColorPanel);
   PutLE32(expected, 582, 0x000000FF);
 
   // The typed value is taken by the button's press itself.
-  dlg->UserClickTab(dlg->TabSheet1);
+  dlg->UserPressTab(dlg->TabSheet1);
   Retype(dlg->CPUUpdEdit, "55");
-  dlg->UserPress(dlg->SaveBtn);
+  dlg->UserClick(dlg->SaveBtn);
   PutLE32(expected, 4, 55);
 
   EXPECT_TRUE(host.boxes.empty());
@@ -198,7 +198,7 @@ TEST_F(QuitTest, SaveAndQuitWritesExactlyTheEditedRecordAndLeavesTheRestOfTheFil
 TEST_F(QuitTest, SaveAndQuitWithoutEditsRewritesTheBytesThatWereRead) {
   Start();
   const std::vector<std::uint8_t> before = files.content;
-  dlg->UserPress(dlg->SaveBtn);
+  dlg->UserClick(dlg->SaveBtn);
   EXPECT_EQ(files.writes, 1);
   EXPECT_EQ(files.content, before);
   EXPECT_EQ(host.endEventLoopCalls, 1);
@@ -212,13 +212,13 @@ TEST_F(QuitTest, DontSaveAndQuitLeavesTheFileUntouched) {
   const std::vector<std::uint8_t> before = files.content;
 
   Retype(dlg->DelayEdit, "600");
-  dlg->UserPress(dlg->LogCheckBox);
-  dlg->UserClickTab(dlg->TabSheet2);
-  dlg->UserPress(dlg->SoundsCheckBox);
-  dlg->UserClickTab(dlg->TabSheet3);
+  dlg->UserClick(dlg->LogCheckBox);
+  dlg->UserPressTab(dlg->TabSheet2);
+  dlg->UserClick(dlg->SoundsCheckBox);
+  dlg->UserPressTab(dlg->TabSheet3);
   host.colorAnswers = {0x00123456u};
-  dlg->UserPress(dlg->BackColorChange);
-  dlg->UserPress(dlg->BitBtn1);
+  dlg->UserClick(dlg->BackColorChange);
+  dlg->UserClick(dlg->BitBtn1);
 
   EXPECT_EQ(host.endEventLoopCalls, 1);
   EXPECT_EQ(files.writes, 0);
@@ -287,7 +287,7 @@ class FailedSaveTest : public DialogTest, public ::testing::WithParamInterface<F
 TEST_P(FailedSaveTest, ShowsBothBoxesAndEndsTheLoop) {
   Start();
   GetParam().arrange(files);
-  dlg->UserPress(dlg->SaveBtn);
+  dlg->UserClick(dlg->SaveBtn);
   EXPECT_EQ(host.boxes, (std::vector<ShownBox>{GetParam().cause, {BoxKind::Error, kSaveFailure}}));
   EXPECT_EQ(host.endEventLoopCalls, 1);
   EXPECT_TRUE(host.endProcessCodes.empty());

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     nullptr,
                                     [](TestForm& form, FormBinding& binding) {
                                       form.SetFocus(form["Book"]);
-                                      binding.Key({.code = KeyCode::Tab, .ctrl = true}, &form["Book"]);
+                                      binding.Stroke({.code = KeyCode::Tab, .ctrl = true}, &form["Book"]);
                                     },
                                     {"build:Page2", "page:Book=Page2"},
                                     {"Page1", "Page2"}},
@@ -301,24 +301,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FormBindingTest, OnlyTheFocusedEditSeesTheKeysThatAreNotTheDialogs) {
-  EXPECT_TRUE(binding.Key(Down(KeyCode::Other), &form["Edit1"]));
-  EXPECT_TRUE(binding.Key(Down(KeyCode::Space), &form["Edit1"]));  // typed
-  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), &form["Edit2"]));
-  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), nullptr));
-  EXPECT_FALSE(binding.Key(Down(KeyCode::Tab), &form["Edit1"]));
+  EXPECT_TRUE(binding.Stroke(Down(KeyCode::Other), &form["Edit1"]));
+  EXPECT_TRUE(binding.Stroke(Down(KeyCode::Space), &form["Edit1"]));  // typed
+  EXPECT_FALSE(binding.Stroke(Down(KeyCode::Other), &form["Edit2"]));
+  EXPECT_FALSE(binding.Stroke(Down(KeyCode::Other), nullptr));
+  EXPECT_FALSE(binding.Stroke(Down(KeyCode::Tab), &form["Edit1"]));
   EXPECT_EQ(form.Focused(), &form["Edit2"]);
   // The focus entered an edit by a key: its whole text is selected.
   EXPECT_TRUE(display.Saw("select:Edit2"));
-  EXPECT_FALSE(binding.Key(Down(KeyCode::Other), &form["Edit1"]));
+  EXPECT_FALSE(binding.Stroke(Down(KeyCode::Other), &form["Edit1"]));
 }
 
 TEST_F(FormBindingTest, SpaceComesUpOnceAndWhereverTheFocusIsNow) {
   form.SetFocus(form["Check"]);
-  binding.Key(Down(KeyCode::Space), &form["Check"]);
-  binding.Key({.code = KeyCode::Space, .autoRepeat = true}, &form["Check"]);
-  binding.Key({.code = KeyCode::Space, .down = false, .autoRepeat = true}, &form["Check"]);
+  binding.Stroke(Down(KeyCode::Space), &form["Check"]);
+  binding.Stroke({.code = KeyCode::Space, .autoRepeat = true}, &form["Check"]);
+  binding.Stroke({.code = KeyCode::Space, .down = false, .autoRepeat = true}, &form["Check"]);
   EXPECT_EQ(form.Armed(), &form["Check"]);  // a repeat's release lets nothing go
-  binding.Key({.code = KeyCode::Space, .down = false, .ctrl = true}, &form["Check"]);
+  binding.Stroke({.code = KeyCode::Space, .down = false, .ctrl = true}, &form["Check"]);
   EXPECT_EQ(Clicks(), (Log{"click:Check"}));
   EXPECT_EQ(form.Armed(), nullptr);
 }
@@ -382,7 +382,7 @@ TEST_F(FormBindingTest, NoSecondInputWhileAModelCallRuns) {
   form["Check"].events.click = [this] {
     // As if the user acted while a box shown by the handler was open.
     binding.CloseRequest();
-    binding.Key(Down(KeyCode::Tab), &form["Check"]);
+    binding.Stroke(Down(KeyCode::Tab), &form["Check"]);
     binding.Press(form["Save"]);
     binding.Deactivate();
   };
@@ -412,9 +412,9 @@ TEST_F(FormBindingTest, APressClicksWhenTheWindowIsActiveAtItsRelease) {
 TEST_F(FormBindingTest, DeactivationLetsGoOfAKeyHeldDownWithoutAClick) {
   form.SetFocus(form["Check"]);
   form.TakeLog();
-  binding.Key(Down(KeyCode::Space), &form["Check"]);
+  binding.Stroke(Down(KeyCode::Space), &form["Check"]);
   binding.Deactivate();
-  binding.Key({.code = KeyCode::Space, .down = false}, &form["Check"]);
+  binding.Stroke({.code = KeyCode::Space, .down = false}, &form["Check"]);
   EXPECT_EQ(Clicks(), Log{});
 }
 

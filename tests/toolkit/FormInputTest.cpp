@@ -25,7 +25,7 @@ class FormInputTest : public ::testing::Test {
 TEST_F(FormInputTest, PressMovesTheFocusBeforeTheClick) {
   form.SetFocus(form["Edit1"]);
   form.TakeLog();
-  form.UserPress(form["Check"]);
+  form.UserClick(form["Check"]);
   EXPECT_EQ(form.TakeLog(), (Log{"exit:Edit1", "enter:Check", "click:Check"}));
   EXPECT_TRUE(form["Check"].Checked());
 }
@@ -35,12 +35,12 @@ TEST_F(FormInputTest, PressIsDroppedWhenTheFieldLeftTakesTheFocusBack) {
   RefuseEdit1();
   for (const char* target : {"Check", "Save", "Quit"}) {
     form.TakeLog();
-    form.UserPress(form[target]);
+    form.UserClick(form[target]);
     EXPECT_EQ(form.TakeLog(), (Log{"exit:Edit1", "enter:Edit1"})) << target;
     EXPECT_EQ(FocusedName(), "Edit1");
   }
   EXPECT_FALSE(form["Check"].Checked());
-  form.UserClickTab(form["Page2"]);
+  form.UserPressTab(form["Page2"]);
   EXPECT_EQ(&form.ActivePage(form["Book"]), &form["Page1"]);
   EXPECT_EQ(FocusedName(), "Edit1");
 }
@@ -49,7 +49,7 @@ TEST_F(FormInputTest, ColorPanelClickRunsItsHandlerWithoutTakingTheFocus) {
   form.SetActivePage(form["Page2"]);
   form.SetFocus(form["Button2"]);
   form.TakeLog();
-  form.UserPress(form["Swatch"]);
+  form.UserClick(form["Swatch"]);
   EXPECT_EQ(form.TakeLog(), (Log{"click:Swatch"}));
   EXPECT_EQ(FocusedName(), "Button2");
 }
@@ -58,15 +58,15 @@ TEST_F(FormInputTest, DisabledHiddenAndPassiveControlsIgnorePresses) {
   form.SetFocus(form["Save"]);
   form.SetEnabled(form["Check"], false);
   form.TakeLog();
-  for (const char* target : {"Check", "Button2", "Label", "Box1"}) form.UserPress(form[target]);
+  for (const char* target : {"Check", "Button2", "Label", "Box1"}) form.UserClick(form[target]);
   EXPECT_TRUE(form.TakeLog().empty());
   EXPECT_EQ(FocusedName(), "Save");
 }
 
 TEST_F(FormInputTest, RadioPressChecksOnceAndSpaceOrEnterPressButtons) {
   form.SetActivePage(form["Page2"]);
-  form.UserPress(form["RadioB"]);
-  form.UserPress(form["RadioB"]);
+  form.UserClick(form["RadioB"]);
+  form.UserClick(form["RadioB"]);
   form.SetFocus(form["Button2"]);
   form.UserKey(Key::Space);
   form.UserKey(Key::Enter);
@@ -124,7 +124,7 @@ TEST_F(FormInputTest, TabFromAGroupBoxGoesIntoItAndOnlyTheCheckedRadioIsAStop) {
 TEST_F(FormInputTest, TabClickFocusesTheTabsShowsThePageThenAnnouncesTheChange) {
   form.SetFocus(form["Edit1"]);
   form.TakeLog();
-  form.UserClickTab(form["Page2"]);
+  form.UserPressTab(form["Page2"]);
   EXPECT_EQ(form.TakeLog(), (Log{"exit:Edit1", "exit:Box1", "exit:Page1", "change:Page2"}));
   EXPECT_EQ(FocusedName(), "Book");
 }

@@ -103,7 +103,7 @@ TEST_P(FocusingPressTest, ABoxShownByTheFieldLeftCancelsTheClick) {
   form.UserRelease(&Target());
   EXPECT_EQ(Clicks(), Log{});
   EXPECT_EQ(form.Focused(), &Target());
-  form.UserPress(Target());  // the next click goes through
+  form.UserClick(Target());  // the next click goes through
   EXPECT_EQ(Clicks(), Log{std::string("click:") + GetParam().name});
 }
 
