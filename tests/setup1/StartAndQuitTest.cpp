@@ -256,9 +256,9 @@ class UnknownMemoryTest : public DialogTest {
     EXPECT_EQ(FocusName(), "CPUEdit");
     EXPECT_EQ(Record().Get(fields::FreePhysLimit), 2047 * kMiB);
 
-    dlg->UserClickTab(dlg->TabSheet2);
+    dlg->UserPressTab(dlg->TabSheet2);
     Retype(dlg->VirtSndLimitEdit, "2047");
-    dlg->UserPress(save ? dlg->SaveBtn : dlg->BitBtn1);
+    dlg->UserClick(save ? dlg->SaveBtn : dlg->BitBtn1);
     EXPECT_EQ(Record().Get(fields::VirtSndLimit), 2047 * kMiB);
     EXPECT_EQ(host.endEventLoopCalls, 1);
     EXPECT_TRUE(host.boxes.empty());
