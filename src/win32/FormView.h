@@ -26,8 +26,6 @@ class FormView : private toolkit::FormDisplay {
   FormView& operator=(const FormView&) = delete;
 
   HWND Handle() const { return window_; }
-  // The program's icon in the title bar and the task switcher; the caller keeps the icons alive.
-  void SetIcons(HICON large, HICON small);
   // Shows the window centred on its screen and activates it; the first activation runs the form's.
   void ShowCentred();
 
@@ -53,13 +51,18 @@ class FormView : private toolkit::FormDisplay {
   void BuildControlsOf(const toolkit::Control* page);
   void CreateControl(toolkit::Control& control, int id);
   HWND ContainerWindowOf(const toolkit::Control& control);
-  void ArrangeZOrder(const std::vector<const toolkit::Control*>& controls);
-  // Everything built, for the monitor's resolution.
-  void Layout();
-  void LayOut(const toolkit::Control& control);
+  // The controls of one build in the stacking order screen readers rely on (FormViewStacking.cpp).
+  void StackForScreenReaders(const std::vector<const toolkit::Control*>& controls);
+
+  // Laying out for the monitor's resolution (FormViewLayout.cpp): everything built, at a new one;
+  // one control's font, pictures and place, at the current one.
+  void ScaleToDpi(int dpi);
+  void ScaleControl(const toolkit::Control& control);
   void PlaceControl(const toolkit::Control& control);
   RECT PageArea(const toolkit::Control& page);
   RECT ControlArea(const toolkit::Control& control);
+  // The pictures and glyphs a control shows, made again for the current resolution
+  // (FormViewPictures.cpp).
   void ShowPictures(const toolkit::Control& control);
 
   // Showing the model (FormViewMirror.cpp).
