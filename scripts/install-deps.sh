@@ -14,7 +14,7 @@ packages=(
   libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
   valgrind                                          # the start-up benchmark's instruction count
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
-  zip unzip                                         # the Windows archive
+  zip unzip icoutils                                # the Windows archive, the programs' resources
   libcli11-dev                                      # the command line of zok-settings
   g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32  # the Windows program, 64 and 32 bits
   googletest                                        # its tests, built with the cross compiler
