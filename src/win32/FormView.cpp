@@ -25,7 +25,8 @@ constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
 
 }  // namespace
 
-FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form, *this) {
+FormView::FormView(toolkit::Form& form, HWND owner, AccessibilityAnnotations& annotations)
+    : form_(form), annotations_(annotations), binding_(form, *this) {
   RegisterClasses();
 
   const toolkit::FormSpec& description = form.Description();
@@ -49,6 +50,11 @@ FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form
 }
 
 FormView::~FormView() {
+  for (const auto& [window, control] : controls_) {
+    if (NativeKindOf(control->GetKind()).namedBy == NamedBy::Annotation ||
+        control->GetKind() == Kind::ColorPanel)
+      annotations_.Clear(window);
+  }
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -147,6 +153,7 @@ void FormView::CreateControl(Control& control, int id) {
   }
   windows_[&control] = window;
   controls_[window] = &control;
+  NameForScreenReaders(control);
 }
 
 FormView* FormView::Of(HWND window) {

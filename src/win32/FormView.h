@@ -7,6 +7,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/FormBinding.h"
 #include "toolkit/FormDisplay.h"
+#include "win32/AccessibilityAnnotations.h"
 #include "win32/DialogFonts.h"
 #include "win32/WindowsApi.h"
 
@@ -19,8 +20,10 @@ namespace win32 {
 // pasting and cursor keys stay the focused edit's own; the edit's new text is then reported.
 class FormView : private toolkit::FormDisplay {
  public:
-  // `owner`: the window that stands for the program on the taskbar, or none.
-  explicit FormView(toolkit::Form& form, HWND owner = nullptr);
+  // `owner`: the window that stands for the program on the taskbar, or none. `annotations`: where
+  // the names and values that screen readers read go.
+  explicit FormView(toolkit::Form& form, HWND owner = nullptr,
+                    AccessibilityAnnotations& annotations = SystemAnnotations());
   ~FormView();
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
@@ -51,6 +54,10 @@ class FormView : private toolkit::FormDisplay {
   void BuildControlsOf(const toolkit::Control* page);
   void CreateControl(toolkit::Control& control, int id);
   HWND ContainerWindowOf(const toolkit::Control& control);
+  // What screen readers call a control, by the one naming rule (FormViewAccessibility.cpp).
+  void NameForScreenReaders(const toolkit::Control& control);
+  // A colour panel's colour as its value.
+  void ShowColorValue(const toolkit::Control& panel);
   // The controls of one build in the stacking order screen readers rely on (FormViewStacking.cpp).
   void StackForScreenReaders(const std::vector<const toolkit::Control*>& controls);
 
@@ -86,6 +93,7 @@ class FormView : private toolkit::FormDisplay {
   toolkit::Control* ControlUnder(POINT screen) const;
 
   toolkit::Form& form_;
+  AccessibilityAnnotations& annotations_;
   HWND window_ = nullptr;
   int dpi_ = 96;
   DialogFonts fonts_;
