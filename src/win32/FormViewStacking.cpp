@@ -5,9 +5,12 @@
 #include "win32/FormView.h"
 
 namespace win32 {
+namespace {
 
 using toolkit::Control;
 using toolkit::Kind;
+
+}  // namespace
 
 void FormView::StackForScreenReaders(const std::vector<const Control*>& controls) {
   constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
