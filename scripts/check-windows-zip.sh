@@ -25,6 +25,8 @@ if [ ! -f "$win32/setup.exe" ] || [ ! -f "$win64/setup.exe" ]; then
   exit 0
 fi
 
+command -v wrestool >/dev/null || fail "wrestool is missing: install icoutils, as scripts/install-deps.sh does"
+
 work=$(realpath -m "$build/windows-zip-check")
 rm -rf "$work"
 mkdir -p "$work"
@@ -40,6 +42,47 @@ for program in setup.exe zok-settings.exe; do
   cmp "$win64/$program" "$work/unpacked/64-bit/$program" || fail "64-bit/$program is not the 64-bit build"
   file "$work/unpacked/32-bit/$program" | grep -q 'PE32 executable.*Intel 80386' || fail "32-bit/$program is no 32-bit program"
   file "$work/unpacked/64-bit/$program" | grep -q 'PE32+ executable.*x86-64' || fail "64-bit/$program is no 64-bit program"
+done
+# What each program carries for Windows itself: its icon at the sizes Windows shows (the 256 one
+# PNG-compressed, which XP passes over), a manifest that asks for no more than the user's rights
+# (so that Windows never redirects a refused write of zok-settings.exe to a copy of its own) with
+# the same compatibility entries in both programs, and a version resource naming the program.
+readonly ICON_SIZES="16x16 32-bit, 24x24 32-bit, 32x32 32-bit, 48x48 32-bit, 256x256 PNG"
+# icon_sizes EXE: "WIDTHxHEIGHT 32-bit" for each bitmap image of its icon, "WIDTHxHEIGHT PNG" for each PNG.
+icon_sizes() {
+  local name image
+  local -a bytes
+  for name in $(wrestool -l --type=3 "$1" | sed -n 's/.*--name=\([0-9]*\).*/\1/p'); do
+    image=$(wrestool -x --raw --type=3 --name="$name" "$1" | od -An -tu1 -N 24 | paste -sd' ')
+    read -r -a bytes <<<"$image"
+    if [ "${bytes[*]:0:4}" = "137 80 78 71" ]; then
+      # PNG: the width and height are the big-endian numbers at bytes 16 and 20.
+      echo "$((bytes[18] * 256 + bytes[19]))x$((bytes[22] * 256 + bytes[23])) PNG"
+    else
+      # A bitmap: little-endian width at 4, twice the height at 8 (colour and mask), bits at 14.
+      echo "$((bytes[5] * 256 + bytes[4]))x$(((bytes[9] * 256 + bytes[8]) / 2)) $((bytes[14]))-bit"
+    fi
+  done | paste -sd, | sed 's/,/, /g'
+}
+compatibility_entries() {
+  wrestool -x --raw --type=24 "$1" | grep -o '<supportedOS Id="[^"]*"/>' | sort
+}
+for bits in 32 64; do
+  for program in setup zok-settings; do
+    exe="$work/unpacked/$bits-bit/$program.exe"
+    sizes=$(icon_sizes "$exe")
+    [ "$sizes" = "$ICON_SIZES" ] || fail "$bits-bit/$program.exe has the icon sizes \"$sizes\", not \"$ICON_SIZES\""
+    manifest=$(wrestool -x --raw --type=24 "$exe")
+    grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$manifest" ||
+      fail "$bits-bit/$program.exe has no manifest asking for the user's own rights"
+    [ "$(compatibility_entries "$exe")" = "$(compatibility_entries "$work/unpacked/$bits-bit/setup.exe")" ] ||
+      fail "$bits-bit/$program.exe lacks setup.exe's compatibility entries"
+    [ -n "$(compatibility_entries "$exe")" ] || fail "$bits-bit/$program.exe has no compatibility entries"
+    version=$(wrestool -x --raw --type=16 "$exe" | strings -el -n 3 | paste -sd'|')
+    [[ $version == *"|FileVersion|2.0|"*"|OriginalFilename|$program.exe|"*"|ProductVersion|2.0|"* ]] ||
+      fail "$bits-bit/$program.exe has no version resource of $program.exe 2.0: $version"
+    echo "check-windows-zip: $bits-bit/$program.exe: icon $sizes; manifest asInvoker; version 2.0"
+  done
 done
 # zok-settings.exe is a console program, setup.exe a windowed one.
 file "$work/unpacked/64-bit/zok-settings.exe" | grep -q '(console)' || fail "zok-settings.exe is no console program"

@@ -15,7 +15,7 @@ packages=(
   libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
   valgrind                                          # the start-up benchmark's instruction count
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
-  zip unzip                                         # the Windows archive
+  zip unzip icoutils                                # the Windows archive, the programs' resources
   libcli11-dev                                      # the command line of zok-settings
   bash-completion                                   # testing its completion
   ansible-core python3-venv                         # testing its Ansible module with the engine itself

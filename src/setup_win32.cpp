@@ -13,41 +13,32 @@
 #include "win32/FormView.h"
 #include "win32/MessageLoop.h"
 #include "win32/Win32Host.h"
+#include "win32/WindowIcons.h"
 
-namespace {
-
-// The icon compiled into the program, at the size the system asks for.
-HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                       GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                       LR_DEFAULTCOLOR | LR_SHARED));
-}
-
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
   try {
     platform::Win32FileAccess files;
     platform::Win32SystemInfo system;
     platform::Win32DocumentOpener documents;
     const std::string title =
         platform::ApplicationTitle(files.ExecutablePath(), platform::LowerCodePageAfterFirst);
+    // The taskbar button shows the application title from the first box on; the form keeps its own
+    // caption.
+    const win32::WindowIcons icons = win32::ProgramIcons();
+    win32::ApplicationWindow application(title, icons);
+    application.Show();
     win32::Win32Host host(title);
+    host.SetDialogWindow(application.Handle());
     settings::SettingsStorage storage(files, host);
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
     setup1::TPagesDlg dialog(host, storage, system, documents);
     if (host.ProcessExitCode()) return 0;
 
-    // The taskbar button shows the application title; the form keeps its own caption.
-    win32::ApplicationWindow application(title);
     win32::FormView window(dialog, application.Handle());
     host.SetDialogWindow(window.Handle());
-    const HICON large = ProgramIcon(instance, SM_CXICON, SM_CYICON);
-    const HICON small = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    window.SetIcons(large, small);
-    application.Represent(window.Handle(), large, small);
-    application.Show();
+    win32::SetWindowIcons(window.Handle(), icons);
+    application.Represent(window.Handle());
     window.ShowCentred();
     win32::RunMessageLoop(window);
     host.SetDialogWindow(nullptr);

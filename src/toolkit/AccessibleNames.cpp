@@ -42,6 +42,11 @@ std::string AccessibleName(const Control& control) {
     case Kind::CheckBox:
     case Kind::RadioButton:
       return control.Text();
+    case Kind::Picture:
+      // A picture says what its frame is about.
+      return control.Parent() != nullptr && control.Parent()->GetKind() == Kind::GroupBox
+                 ? control.Parent()->Text()
+                 : std::string();
     default:
       return {};
   }

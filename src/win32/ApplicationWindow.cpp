@@ -1,6 +1,7 @@
 #include "win32/ApplicationWindow.h"
 
 #include "platform/win32/AnsiText.h"
+#include "win32/ScreenCentre.h"
 
 namespace win32 {
 namespace {
@@ -27,7 +28,7 @@ void ApplicationWindow::RegisterWindowClass() {
   (void)registered;
 }
 
-ApplicationWindow::ApplicationWindow(const std::string& title) {
+ApplicationWindow::ApplicationWindow(const std::string& title, const WindowIcons& icons) {
   RegisterWindowClass();
   window_ =
       CreateWindowExW(kApplicationExStyle, kApplicationClass, platform::WideFromAnsi(title).c_str(),
@@ -38,6 +39,7 @@ ApplicationWindow::ApplicationWindow(const std::string& title) {
     for (UINT command : std::initializer_list<UINT>{SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
       DeleteMenu(menu, command, MF_BYCOMMAND);
   }
+  SetWindowIcons(window_, icons);
 }
 
 ApplicationWindow::~ApplicationWindow() {
@@ -47,22 +49,19 @@ ApplicationWindow::~ApplicationWindow() {
   }
 }
 
-void ApplicationWindow::Represent(HWND form, HICON large, HICON small) {
+void ApplicationWindow::Represent(HWND form) {
   form_ = form;
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 void ApplicationWindow::Show() {
   // At the centre of the screen, where the form covers it, in case a system draws a zero size as a dot.
-  SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  CentreOnScreen(window_, {0, 0});
   ShowWindow(window_, SW_SHOWNA);
 }
 
 LRESULT CALLBACK ApplicationWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr || self->form_ == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   return self->Handle(message, wParam, lParam);
 }
 
@@ -70,7 +69,7 @@ LRESULT ApplicationWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
       // The button was chosen: the form comes forward, or the box or dialog open over it.
-      if (LOWORD(wParam) != WA_INACTIVE && IsWindowVisible(form_)) {
+      if (LOWORD(wParam) != WA_INACTIVE && form_ != nullptr && IsWindowVisible(form_)) {
         SetForegroundWindow(GetLastActivePopup(form_));
         return 0;
       }
@@ -81,8 +80,9 @@ LRESULT ApplicationWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if ((wParam & 0xFFF0) != SC_CLOSE) return 0;
       break;
     case WM_CLOSE:
-      // The form's close command, which the form refuses or obeys itself.
-      SendMessageW(form_, WM_CLOSE, 0, 0);
+      // The form's close command, which the form refuses or obeys itself. Before the form is made,
+      // while the start-up boxes are shown, the program ends only through them.
+      if (form_ != nullptr) SendMessageW(form_, WM_CLOSE, 0, 0);
       return 0;
     default:
       break;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "win32/WindowIcons.h"
 #include "win32/WindowsApi.h"
 
 namespace win32 {
@@ -10,18 +11,20 @@ namespace win32 {
 // application title while the form's own window keeps its caption. The system gives a button to a
 // shown top-level window that no other window owns: this one, shown without a size, owns the form,
 // whose window therefore gets none. What the user does to the button goes to the form: activating
-// it activates the form, or the box open over it, and its Close is the form's close command.
+// it activates the form, or the box open over it, and its Close is the form's close command. It is
+// made before the settings are loaded, so that the start-up boxes stand under the title too.
 class ApplicationWindow {
  public:
-  explicit ApplicationWindow(const std::string& title);
+  // The icons stay alive for the window's life.
+  ApplicationWindow(const std::string& title, const WindowIcons& icons);
   ~ApplicationWindow();
   ApplicationWindow(const ApplicationWindow&) = delete;
   ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
-  // The owner for the form's window.
+  // The owner for the start-up boxes and the form's window.
   HWND Handle() const { return window_; }
-  // The form's window, which the button stands for; the caller keeps the icons alive.
-  void Represent(HWND form, HICON large, HICON small);
+  // The form's window, which the button stands for from now on.
+  void Represent(HWND form);
   // Puts the button on the taskbar without taking the activation from anyone.
   void Show();
 

@@ -1,15 +1,15 @@
-// Building the window: a standard control for every control of the model, laid out for the
-// monitor's resolution, the model's state shown through the binding, and the window procedures.
+// Building the window: its window classes, a standard control for every control of the model, the
+// model's state shown through the binding, and the window procedures.
 
 #include "win32/FormView.h"
 
 #include <algorithm>
 
 #include "platform/win32/AnsiText.h"
-#include "toolkit/FormRows.h"
 #include "win32/DpiScaling.h"
 #include "win32/NativeControls.h"
-#include "win32/Pictures.h"
+#include "win32/NativeKinds.h"
+#include "win32/ScreenCentre.h"
 
 namespace win32 {
 namespace {
@@ -18,100 +18,15 @@ using toolkit::Control;
 using toolkit::Kind;
 
 constexpr wchar_t kFormClass[] = L"ZokSetupForm";
-constexpr wchar_t kContainerClass[] = L"ZokSetupContainer";
 
 // A fixed dialog frame with the window menu and its close box, and no minimise or maximise box.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
 
-const std::vector<Control*> kNoControls;
-
-// Between a bitmap button's glyph and its caption, at 96 dpi.
-constexpr int kGlyphSpacing = 4;
-
-// Panels and tab sheets are windows of their own that hold their children; a group box and the
-// notebook are drawn by standard controls beneath their children, which lie in the same container.
-bool IsContainer(Kind kind) {
-  return kind == Kind::Panel || kind == Kind::TabSheet;
-}
-
-struct NativeKind {
-  const wchar_t* className;
-  DWORD style;
-  DWORD exStyle = 0;
-};
-
-NativeKind NativeKindOf(Kind kind) {
-  constexpr DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
-  switch (kind) {
-    case Kind::Panel:
-    case Kind::TabSheet:
-      // Not clipping its children: a group box paints only its frame and caption, and the
-      // container's background must show through it.
-      return {kContainerClass, child};
-    case Kind::Notebook:
-      return {WC_TABCONTROLW, child | WS_TABSTOP};
-    case Kind::GroupBox:
-      return {L"BUTTON", child | BS_GROUPBOX};
-    case Kind::Label:
-      return {L"STATIC", child | SS_LEFTNOWORDWRAP | SS_NOPREFIX};
-    case Kind::Edit:
-      return {L"EDIT", child | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case Kind::CheckBox:
-      return {L"BUTTON", child | WS_TABSTOP | BS_CHECKBOX};
-    case Kind::RadioButton:
-      return {L"BUTTON", child | WS_TABSTOP | BS_RADIOBUTTON};
-    case Kind::BitButton:
-      return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON};
-    case Kind::ColorPanel:
-      // Owner-drawn in its colour; it takes clicks, which a plain static lets through.
-      return {L"STATIC", child | SS_OWNERDRAW | SS_NOTIFY};
-    case Kind::Picture:
-      return {L"STATIC", child | SS_ICON | SS_REALSIZECONTROL};
-  }
-  return {L"STATIC", child};
-}
-
-// Where a control's container window begins, in the form's 96-dpi layout: group boxes and the
-// notebook hold no window of their own.
-POINT ContainerOrigin(const Control& control) {
-  POINT origin{0, 0};
-  for (const Control* c = control.Parent(); c != nullptr && !IsContainer(c->GetKind()); c = c->Parent()) {
-    origin.x += c->Description().bounds.left;
-    origin.y += c->Description().bounds.top;
-  }
-  return origin;
-}
-
-// The nearest control that is not a label to the right of a label on its row, or null.
-const Control* NextOnRow(const Control& label) {
-  const Control* next = nullptr;
-  const int left = label.Description().bounds.left;
-  for (const Control* sibling : label.Parent() != nullptr ? label.Parent()->Children() : kNoControls) {
-    const int otherLeft = sibling->Description().bounds.left;
-    if (sibling->GetKind() != Kind::Label && otherLeft > left && toolkit::OnRowOf(label, *sibling) &&
-        (next == nullptr || otherLeft < next->Description().bounds.left))
-      next = sibling;
-  }
-  return next;
-}
-
-// The width of a caption in a window's font, and the font's height.
-SIZE CaptionSize(HWND window, const std::wstring& text) {
-  const HDC dc = GetDC(window);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(window, dc);
-  return {extent.cx, metrics.tmHeight};
-}
-
 }  // namespace
 
-FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form, *this) {
+FormView::FormView(toolkit::Form& form, HWND owner, AccessibilityAnnotations& annotations)
+    : form_(form), annotations_(annotations), binding_(form, *this) {
   RegisterClasses();
 
   const toolkit::FormSpec& description = form.Description();
@@ -135,6 +50,11 @@ FormView::FormView(toolkit::Form& form, HWND owner) : form_(form), binding_(form
 }
 
 FormView::~FormView() {
+  for (const auto& [window, control] : controls_) {
+    if (NativeKindOf(control->GetKind()).namedBy == NamedBy::Annotation ||
+        control->GetKind() == Kind::ColorPanel)
+      annotations_.Clear(window);
+  }
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -161,23 +81,11 @@ void FormView::RegisterClasses() {
   (void)registered;
 }
 
-void FormView::SetIcons(HICON large, HICON small) {
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-}
-
 void FormView::ShowCentred() {
   const toolkit::FormSpec& description = form_.Description();
-  const SIZE outer =
-      WindowSizeForClient({Scaled(description.clientWidth, dpi_), Scaled(description.clientHeight, dpi_)},
-                          kFormStyle, kFormExStyle, dpi_);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcMonitor;  // the whole screen, a taskbar included
-  SetWindowPos(window_, nullptr, area.left + (area.right - area.left - outer.cx) / 2,
-               area.top + (area.bottom - area.top - outer.cy) / 2, outer.cx, outer.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  CentreOnScreen(window_, WindowSizeForClient(
+                              {Scaled(description.clientWidth, dpi_), Scaled(description.clientHeight, dpi_)},
+                              kFormStyle, kFormExStyle, dpi_));
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
 }
@@ -216,12 +124,12 @@ void FormView::BuildControlsOf(const Control* page) {
     CreateControl(*control, id);
     built.push_back(control.get());
   }
-  ArrangeZOrder(built);
-  for (const Control* control : built) LayOut(*control);
+  StackForScreenReaders(built);
+  for (const Control* control : built) ScaleControl(*control);
 }
 
 void FormView::CreateControl(Control& control, int id) {
-  const NativeKind native = NativeKindOf(control.GetKind());
+  const NativeKind& native = NativeKindOf(control.GetKind());
   const bool isPage = control.GetKind() == Kind::TabSheet;
   // Made with its caption, so that it is measured and placed once; a page's caption is its tab's.
   const std::wstring caption = toolkit::FormBinding::ShowsText(control.GetKind())
@@ -245,108 +153,7 @@ void FormView::CreateControl(Control& control, int id) {
   }
   windows_[&control] = window;
   controls_[window] = &control;
-}
-
-void FormView::ArrangeZOrder(const std::vector<const Control*>& controls) {
-  constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  for (const Control* control : controls) {
-    if (control->GetKind() == Kind::Notebook || control->GetKind() == Kind::GroupBox)
-      SetWindowPos(WindowOf(*control), HWND_BOTTOM, 0, 0, 0, 0, keep);
-  }
-  for (const Control* control : controls) {
-    // Screen readers name an edit by the static text that comes just before it in the z-order.
-    if (control->GetKind() != Kind::Edit) continue;
-    if (const Control* label = toolkit::RowLabel(*control))
-      SetWindowPos(WindowOf(*control), WindowOf(*label), 0, 0, 0, 0, keep);
-  }
-}
-
-void FormView::Layout() {
-  fonts_.SetDpi(dpi_);
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(form_.Description().font)), FALSE);
-  for (const auto& control : form_.Controls()) {
-    // A page not built yet is laid out when it is.
-    if (windows_.count(control.get()) != 0) LayOut(*control);
-  }
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void FormView::LayOut(const Control& control) {
-  const toolkit::FontSpec& formFont = form_.Description().font;
-  const toolkit::FontSpec& font =
-      control.Description().font.family.empty() ? formFont : control.Description().font;
-  SendMessageW(WindowOf(control), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(font)), FALSE);
-  ShowPictures(control);
-  PlaceControl(control);
-}
-
-void FormView::PlaceControl(const Control& control) {
-  const RECT place = control.GetKind() == Kind::TabSheet ? PageArea(control) : ControlArea(control);
-  SetWindowPos(WindowOf(control), nullptr, place.left, place.top, place.right - place.left,
-               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-RECT FormView::PageArea(const Control& page) {
-  // The page has its own size, whatever height the system gives the tab row: it sits at the
-  // display area's left and bottom edges.
-  const HWND notebook = WindowOf(*page.Parent());
-  RECT outer;
-  GetWindowRect(notebook, &outer);
-  MapWindowPoints(nullptr, GetParent(notebook), reinterpret_cast<POINT*>(&outer), 2);
-  const RECT display = tabs::DisplayArea(notebook, outer.right - outer.left, outer.bottom - outer.top);
-  const toolkit::Bounds& size = page.Description().bounds;
-  const int left = outer.left + display.left;
-  const int bottom = outer.top + display.bottom;
-  return {left, bottom - Scaled(size.height, dpi_), left + Scaled(size.width, dpi_), bottom};
-}
-
-RECT FormView::ControlArea(const Control& control) {
-  const POINT origin = ContainerOrigin(control);
-  const toolkit::Bounds& bounds = control.Description().bounds;
-  RECT area{Scaled(origin.x + bounds.left, dpi_), Scaled(origin.y + bounds.top, dpi_),
-            Scaled(origin.x + bounds.left + bounds.width, dpi_),
-            Scaled(origin.y + bounds.top + bounds.height, dpi_)};
-  if (control.GetKind() == Kind::Label) {
-    // Sized to its caption, but a label is drawn beneath the controls to its right, as if painted
-    // on its container: a caption too long for its row ends where the next control begins, and
-    // leaves that control's frame whole.
-    const SIZE caption = CaptionSize(WindowOf(control), platform::WideFromAnsi(control.Text()));
-    area.right = area.left + caption.cx;
-    area.bottom = area.top + caption.cy;
-    if (const Control* next = NextOnRow(control))
-      area.right = std::min<LONG>(area.right, Scaled(origin.x + next->Description().bounds.left, dpi_));
-  } else if (control.GetKind() == Kind::Picture) {
-    // Sized to its picture.
-    const PixelImage picture = Picture(control.Description().picture);
-    if (!picture.Empty()) {
-      area.right = area.left + Scaled(picture.width, dpi_);
-      area.bottom = area.top + Scaled(picture.height, dpi_);
-    }
-  }
-  return area;
-}
-
-void FormView::ShowPictures(const Control& control) {
-  const toolkit::ControlSpec& description = control.Description();
-  HICON icon = nullptr;
-  if (control.GetKind() == Kind::Picture) {
-    const PixelImage picture = Picture(description.picture);
-    icon = CreateIconOf(picture, Scaled(picture.width, dpi_), Scaled(picture.height, dpi_));
-    if (icon != nullptr) picture::SetIcon(WindowOf(control), icon);
-  } else if (control.GetKind() == Kind::BitButton) {
-    // The button draws its caption right after the glyph, so the glyph brings the space between them.
-    const bool enabled = control.EnabledWithItsParents();
-    glyphsEnabled_[&control] = enabled;
-    const PixelImage glyph = ButtonGlyph(description.picture, enabled);
-    const PixelImage spaced = WithEmptyColumns(
-        Resized(glyph, Scaled(glyph.width, dpi_), Scaled(glyph.height, dpi_)), Scaled(kGlyphSpacing, dpi_));
-    icon = CreateIconOf(spaced, spaced.width, spaced.height);
-    if (icon != nullptr) button::SetGlyph(WindowOf(control), icon);
-  }
-  if (icon == nullptr) return;
-  HICON& shown = icons_[&control];
-  if (shown != nullptr) DestroyIcon(shown);
-  shown = icon;
+  NameForScreenReaders(control);
 }
 
 FormView* FormView::Of(HWND window) {

@@ -7,6 +7,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/FormBinding.h"
 #include "toolkit/FormDisplay.h"
+#include "win32/AccessibilityAnnotations.h"
 #include "win32/DialogFonts.h"
 #include "win32/WindowsApi.h"
 
@@ -19,15 +20,15 @@ namespace win32 {
 // pasting and cursor keys stay the focused edit's own; the edit's new text is then reported.
 class FormView : private toolkit::FormDisplay {
  public:
-  // `owner`: the window that stands for the program on the taskbar, or none.
-  explicit FormView(toolkit::Form& form, HWND owner = nullptr);
+  // `owner`: the window that stands for the program on the taskbar, or none. `annotations`: where
+  // the names and values that screen readers read go.
+  explicit FormView(toolkit::Form& form, HWND owner = nullptr,
+                    AccessibilityAnnotations& annotations = SystemAnnotations());
   ~FormView();
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
 
   HWND Handle() const { return window_; }
-  // The program's icon in the title bar and the task switcher; the caller keeps the icons alive.
-  void SetIcons(HICON large, HICON small);
   // Shows the window centred on its screen and activates it; the first activation runs the form's.
   void ShowCentred();
 
@@ -53,13 +54,22 @@ class FormView : private toolkit::FormDisplay {
   void BuildControlsOf(const toolkit::Control* page);
   void CreateControl(toolkit::Control& control, int id);
   HWND ContainerWindowOf(const toolkit::Control& control);
-  void ArrangeZOrder(const std::vector<const toolkit::Control*>& controls);
-  // Everything built, for the monitor's resolution.
-  void Layout();
-  void LayOut(const toolkit::Control& control);
+  // What screen readers call a control, by the one naming rule (FormViewAccessibility.cpp).
+  void NameForScreenReaders(const toolkit::Control& control);
+  // A colour panel's colour as its value.
+  void ShowColorValue(const toolkit::Control& panel);
+  // The controls of one build in the stacking order screen readers rely on (FormViewStacking.cpp).
+  void StackForScreenReaders(const std::vector<const toolkit::Control*>& controls);
+
+  // Laying out for the monitor's resolution (FormViewLayout.cpp): everything built, at a new one;
+  // one control's font, pictures and place, at the current one.
+  void ScaleToDpi(int dpi);
+  void ScaleControl(const toolkit::Control& control);
   void PlaceControl(const toolkit::Control& control);
   RECT PageArea(const toolkit::Control& page);
   RECT ControlArea(const toolkit::Control& control);
+  // The pictures and glyphs a control shows, made again for the current resolution
+  // (FormViewPictures.cpp).
   void ShowPictures(const toolkit::Control& control);
 
   // Showing the model (FormViewMirror.cpp).
@@ -83,6 +93,7 @@ class FormView : private toolkit::FormDisplay {
   toolkit::Control* ControlUnder(POINT screen) const;
 
   toolkit::Form& form_;
+  AccessibilityAnnotations& annotations_;
   HWND window_ = nullptr;
   int dpi_ = 96;
   DialogFonts fonts_;

@@ -159,8 +159,7 @@ LRESULT FormView::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       binding_.CloseRequest();
       return 0;
     case WM_DPICHANGED: {
-      dpi_ = HIWORD(wParam);
-      Layout();
+      ScaleToDpi(HIWORD(wParam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -62,6 +62,7 @@ void FormView::ShowChecked(const Control& control, bool checked) {
 
 void FormView::ShowColor(const Control& panel) {
   InvalidateRect(WindowOf(panel), nullptr, FALSE);
+  ShowColorValue(panel);
 }
 
 void FormView::ShowActivePage(const Control& notebook, const Control& page) {

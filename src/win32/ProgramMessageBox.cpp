@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
+#include "win32/ScreenCentre.h"
 
 namespace win32 {
 namespace {
@@ -17,6 +18,8 @@ using platform::BoxResult;
 constexpr int kClosedByWindow = 0x5A0C;
 // The identifier of a system message box's text control.
 constexpr int kTextControl = 0xFFFF;
+// Posted to the box when it is first activated: it arrives once the box has placed its controls.
+constexpr UINT kArrangeMessage = WM_APP;
 
 // The box being shown: one at a time, since they are modal and everything runs on one thread.
 struct ShownBox {
@@ -35,6 +38,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SHOWWINDOW:
       if (wParam != FALSE) Arrange(window);
       break;
+    case kArrangeMessage:
+      Arrange(window);
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != SC_CLOSE) break;
       [[fallthrough]];
@@ -52,18 +58,6 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       break;
   }
   return CallWindowProcW(shown->boxProc, window, message, wParam, lParam);
-}
-
-void CentreOnScreen(HWND window) {
-  RECT frame;
-  GetWindowRect(window, &frame);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcMonitor;  // the whole screen, a taskbar included
-  SetWindowPos(window, nullptr, area.left + (area.right - area.left - (frame.right - frame.left)) / 2,
-               area.top + (area.bottom - area.top - (frame.bottom - frame.top)) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The system's box wraps its text at a width of its own, narrower than half a wide screen. The
@@ -136,8 +130,9 @@ void WrapWithinHalfTheScreen(HWND box) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Wraps the text once it is in place, which Windows puts before the box is first activated and Wine
-// only after it, and centres the box.
+// Wraps the text once the box has placed it and its buttons, and centres the box. Windows activates
+// the box after that and shows it before; Wine shows it after that, and activates an owned box while
+// it places them, an unowned one before.
 void Arrange(HWND box) {
   if (!shown->wrapped && GetWindowTextLengthW(GetDlgItem(box, kTextControl)) > 0) {
     shown->wrapped = true;
@@ -151,7 +146,8 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE && shown != nullptr && shown->window == nullptr) {
     const HWND box = reinterpret_cast<HWND>(wParam);
     shown->window = box;
-    Arrange(box);
+    CentreOnScreen(box);
+    PostMessageW(box, kArrangeMessage, 0, 0);
     // A Yes/No box comes with its close box disabled; the program tells its use apart instead.
     EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     shown->boxProc =

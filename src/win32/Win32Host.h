@@ -16,8 +16,8 @@ class Win32Host : public toolkit::ViewHost {
   // The plain message box carries the application's title as its caption.
   explicit Win32Host(std::string applicationTitle);
 
-  // The dialog's window, which owns the boxes and dialogs and is disabled while one is open. None
-  // while the form is being created.
+  // The dialog's window, which owns the boxes and dialogs and is disabled while one is open; while
+  // the form is being created, the window that carries the taskbar button.
   void SetDialogWindow(HWND window) { window_ = window; }
 
   platform::BoxResult ShowMessage(platform::BoxKind kind, const std::string& text) override;

@@ -117,6 +117,14 @@ taskbar_windows() {
   done
 }
 
+# expect_taskbar_title WHEN: the taskbar lists the program once, under the application title,
+# whichever window or box is shown.
+expect_taskbar_title() {
+  local taskbar
+  taskbar=$(taskbar_windows)
+  [ "$(cut -f2 <<<"$taskbar")" = setup ] || fail "$1: the taskbar lists \"$taskbar\", not setup alone"
+}
+
 # The program runs on with its window shown.
 still_open() {
   running "$app" && ! no_window "$MAIN_TITLE"
@@ -149,8 +157,7 @@ expect_line "start" "$controls" class=SysTabControl32 "tabs=Sensors|Sounds|Color
 expect_line "start" "$controls" "caption=$MAIN_TITLE" active=1
 expect_client_size 426 303
 # The taskbar lists the program once, under the application title, while the window keeps its caption.
-taskbar=$(taskbar_windows)
-[ "$(cut -f2 <<<"$taskbar")" = setup ] || fail "the taskbar lists \"$taskbar\", not setup alone"
+expect_taskbar_title "the dialog"
 label_width_96=$(label_width)
 # Screen readers name each edit after the label just before it in the z-order, on each page once
 # it is shown: a page's controls are made when it is first shown.
@@ -269,11 +276,13 @@ dir=$(prepare missing)
 start_setup "$dir"
 box=$(read_box Error)
 expect_line "missing file" "$box" "text=$CANNOT_FIND" icon=error buttons=OK default=OK
+expect_taskbar_title "missing file"
 shot box_error "$(window Error)"
 ! main_window_shown || fail "the dialog was shown without settings"
 keys "$(window Error)" Return
 poll 100 start_failure_shown || fail "no start-up failure box after the first error: $(read_windows boxes)"
 expect_line "missing file" "$(read_box Error)" icon=error buttons=OK
+expect_taskbar_title "start-up failure"
 shot box_error_startup "$(window Error)"
 keys "$(window Error)" Return
 ended_with_zero "missing settings file"
@@ -287,6 +296,7 @@ dir=$(prepare warning_no "$work/version24")
 start_setup "$dir"
 box=$(read_box Warning)
 expect_line "version warning" "$box" icon=warning "buttons=&Yes|&No" "default=&Yes" "focus=&Yes"
+expect_taskbar_title "version warning"
 shot box_warning "$(window Warning)"
 click_box_button "$box" "&No"
 poll 100 start_failure_shown || fail "answered No: no start-up failure box: $(read_windows boxes)"

@@ -138,7 +138,7 @@ void DialogWindowFixture::SetUp() {
     ASSERT_FALSE(startUpBox.shown) << "a box at start-up: " << Ansi(startUpBox.text);
   }
   ASSERT_FALSE(host_->ProcessExitCode().has_value());
-  view_ = std::make_unique<win32::FormView>(*dialog_);
+  view_ = std::make_unique<win32::FormView>(*dialog_, nullptr, annotations_);
   host_->SetDialogWindow(view_->Handle());
   view_->ShowCentred();
   Settle();

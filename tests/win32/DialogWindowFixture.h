@@ -9,6 +9,7 @@
 
 #include "MemoryFileAccess.h"
 #include "RealInput.h"
+#include "RecordedAnnotations.h"
 #include "TempFolder.h"
 #include "ViewDriver.h"
 #include "win32/FormView.h"
@@ -39,6 +40,7 @@ class DialogWindowFixture : public ::testing::Test, public views_test::ViewDrive
   const toolkit::Control* WindowFocus() const;
 
   test_support::MemoryFileAccess file_;
+  RecordedAnnotations annotations_;
   std::unique_ptr<win32::Win32Host> host_;
   std::unique_ptr<win32::FormView> view_;
 

@@ -66,27 +66,36 @@ TextSeen SeeText(HWND box) {
   return seen;
 }
 
+// Owned by the dialog or, at start-up, by the window of the taskbar button, or by none: the system
+// lays out an owned box in another order.
 TEST(WarningWrapTest, VersionWarningKeepsItsFirstSentenceOnOneLine) {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   ASSERT_GE(screenWidth, 1280) << "this test needs a screen as wide as the one it is set up with";
-  win32::Win32Host host("setup");
-  TextSeen seen;
-  const ModalAnswers::Step yes = AnswerBox(ClickOn(L"&Yes"));
-  ModalAnswers answers({{yes.answers, [&](HWND box) {
-                           seen = SeeText(box);
-                           yes.act(box);
-                         }}});
-  host.ShowMessage(platform::BoxKind::Warning,
-                   "This version of the ZOK Setup program might not be compatible with your ZOK version."
-                   "\r\r(Your ZOK version          : 24 )\r(This Setup is for version : 25 )\r\r"
-                   "Would you like to continue?");
-  ASSERT_TRUE(answers.AllAnswered());
-  ASSERT_GT(seen.lineHeight, 0) << "the box has no text control";
-  EXPECT_EQ(seen.lines, 6);
-  EXPECT_TRUE(seen.firstSentenceOnOneLine) << "at a width of " << seen.width;
-  EXPECT_LE(seen.width, screenWidth / 2);
-  EXPECT_GE(seen.height, seen.lines * seen.lineHeight) << "the text is cut off";
-  EXPECT_TRUE(seen.buttonsBelowTheTextInsideTheBox);
+  const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr);
+  for (const HWND boxOwner : {HWND{nullptr}, owner}) {
+    SCOPED_TRACE(boxOwner != nullptr ? "owned" : "unowned");
+    win32::Win32Host host("setup");
+    host.SetDialogWindow(boxOwner);
+    TextSeen seen;
+    const ModalAnswers::Step yes = AnswerBox(ClickOn(L"&Yes"));
+    ModalAnswers answers({{yes.answers, [&](HWND box) {
+                             seen = SeeText(box);
+                             yes.act(box);
+                           }}});
+    host.ShowMessage(platform::BoxKind::Warning,
+                     "This version of the ZOK Setup program might not be compatible with your ZOK version."
+                     "\r\r(Your ZOK version          : 24 )\r(This Setup is for version : 25 )\r\r"
+                     "Would you like to continue?");
+    ASSERT_TRUE(answers.AllAnswered());
+    ASSERT_GT(seen.lineHeight, 0) << "the box has no text control";
+    EXPECT_EQ(seen.lines, 6);
+    EXPECT_TRUE(seen.firstSentenceOnOneLine) << "at a width of " << seen.width;
+    EXPECT_LE(seen.width, screenWidth / 2);
+    EXPECT_GE(seen.height, seen.lines * seen.lineHeight) << "the text is cut off";
+    EXPECT_TRUE(seen.buttonsBelowTheTextInsideTheBox);
+  }
+  DestroyWindow(owner);
 }
 
 }  // namespace
