@@ -1,14 +1,13 @@
 #include "cli/SettingsCommands.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "cli/Assignments.h"
 #include "cli/CommandOutput.h"
 #include "cli/ExitCode.h"
+#include "cli/MessageLines.h"
 #include "cli/NamedSettings.h"
 #include "cli/RecordCheck.h"
 #include "cli/SettingsFile.h"
@@ -19,6 +18,9 @@ namespace cli {
 namespace {
 
 constexpr char kProgramName[] = "zok-settings";
+
+// A settings text is a few hundred bytes; anything this large is not one.
+constexpr std::size_t kLargestImport = 1 << 20;
 
 constexpr char kDescription[] =
     "Reads, checks and changes zok.zok, the settings file of the ZOK memory monitor, with the rules of "
@@ -76,15 +78,32 @@ class Run {
   }
 
   int Import(const std::string& source) {
-    const std::optional<std::string> text = ReadSource(source);
-    if (!text) return Complain(ExitCode::FileError, {"cannot read " + source});
-    const std::optional<std::string> recordText = ports_.console.ToRecord(*text);
-    if (!recordText) {
-      return Refuse({source + " holds characters that the code page of the settings file cannot hold"});
+    const bool standardInput = source == "-";
+    const std::string name = standardInput ? "standard input" : source;
+    const platform::TextRead read = standardInput ? ports_.texts.ReadStandardInput(kLargestImport)
+                                                  : ports_.texts.ReadFile(source, kLargestImport);
+    switch (read.outcome) {
+      case platform::TextRead::Outcome::NotARegularFile:
+        return Complain(ExitCode::FileError,
+                        {name + " is not a regular file: import reads a settings text from a file or from "
+                                "standard input; nothing written"});
+      case platform::TextRead::Outcome::TooLarge:
+        return Complain(ExitCode::FileError,
+                        {name + " is larger than 1 MiB, far more than any settings text; nothing written"});
+      case platform::TextRead::Outcome::Failed:
+        return Complain(ExitCode::FileError,
+                        {"cannot read " + name + ": " + read.reason + "; nothing written"});
+      case platform::TextRead::Outcome::Read:
+        break;
     }
-    const ImportText read = ReadImportText(*recordText);
-    if (!read.malformed.empty()) return Refuse(read.malformed);
-    return Change(read.assignments);
+    const platform::RecordText recordText = ports_.console.ToRecord(read.text);
+    if (!recordText.text) {
+      return Refuse({"line " + std::to_string(recordText.line) + ": " + CodePointText(recordText.character) +
+                     " is a character that the code page of the settings file cannot hold"});
+    }
+    const ImportText text = ReadImportText(*recordText.text);
+    if (!text.malformed.empty()) return Refuse(text.malformed);
+    return Change(text.assignments);
   }
 
   int Check() {
@@ -105,12 +124,23 @@ class Run {
 
   static int Done() { return static_cast<int>(ExitCode::Success); }
 
+  // "U+00E9": a character named without needing to show it.
+  static std::string CodePointText(std::uint32_t character) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string digits;
+    for (; character != 0 || digits.size() < 4; character >>= 4)
+      digits.insert(digits.begin(), kDigits[character & 0xF]);
+    return "U+" + digits;
+  }
+
   int Complain(ExitCode code, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
-      ports_.err << kProgramName << ": " << ports_.console.ToConsole(line) << '\n';
+      ports_.err << kProgramName << ": " << ports_.console.ToConsole(PrintableLine(line)) << '\n';
     return static_cast<int>(code);
   }
-  int Refuse(const std::vector<std::string>& lines) { return Complain(ExitCode::Refused, lines); }
+  int Refuse(const std::vector<std::string>& faults) {
+    return Complain(ExitCode::Refused, ListedFaults(faults));
+  }
 
   void Print(const std::string& recordText) { output_.Write(recordText); }
 
@@ -148,19 +178,6 @@ class Run {
       return Complain(ExitCode::FileError, {*failure});
     }
     return Done();
-  }
-
-  std::optional<std::string> ReadSource(const std::string& source) {
-    std::ostringstream text;
-    if (source == "-") {
-      text << ports_.input.rdbuf();
-      return text.str();
-    }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return std::nullopt;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
   }
 
   CommandPorts& ports_;
