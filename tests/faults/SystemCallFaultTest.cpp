@@ -1,4 +1,5 @@
-// The real file access while the system calls under it fail, one at a time: what the port
+// The real file access while the system calls under it fail, one at a time (on Linux the C
+// library's calls, on Windows the kernel's): what the port
 // reports, what the dialog shows and what zok-settings says, and what the file holds afterwards.
 // Every other fault test injects at the port; these go through the system's own calls.
 
@@ -10,12 +11,11 @@
 
 #include "FaultyDialogTest.h"
 #include "NamedCase.h"
+#include "NativeSystemInfo.h"
 #include "NativeText.h"
 #include "ProgramTexts.h"
 #include "SettingsFileImage.h"
 #include "cli/SettingsCommands.h"
-#include "platform/posix/LinuxSystemInfo.h"
-#include "platform/posix/PosixFileAccess.h"
 #include "syscalls/SystemCallFaults.h"
 
 namespace faults_test {
@@ -97,8 +97,13 @@ const SystemCallCase kCases[] = {
 
 class SystemCallFaultTest : public FaultyDialogTest, public testing::WithParamInterface<SystemCallCase> {
  protected:
-  void SetUp() override { WriteFile(settingsPath, OriginalFileImage()); }
   void TearDown() override { syscall_faults::Disarm(); }
+
+  void SetUp() override {
+    if (GetParam().kind == Kind::Interrupted && !syscall_faults::kCallsCanBeInterrupted)
+      GTEST_SKIP() << "this system's calls are never interrupted";
+    WriteFile(settingsPath, OriginalFileImage());
+  }
 
   void Arm() {
     const SystemCallCase& c = GetParam();
@@ -110,7 +115,7 @@ class SystemCallFaultTest : public FaultyDialogTest, public testing::WithParamIn
     std::filesystem::create_directory(dir / "port");
     const std::string path = dir / "port/zok.zok";
     WriteFile(path, OriginalFileImage());
-    platform::PosixFileAccess port;
+    NativeFileAccess port;
     std::array<std::uint8_t, kRecordSize> record{};
     std::string trace;
     Arm();
@@ -180,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, SystemCallFaultTest, testing::ValuesIn(kCases), 
 // The real memory query failing: the dialog stays usable and ends, and check says why.
 TEST_F(FaultyDialogTest, AFailingMemoryQueryLeavesTheDialogUsable) {
   WriteFile(settingsPath, OriginalFileImage());
-  platform::LinuxSystemInfo realSystem;
+  NativeSystemInfo realSystem;
   syscall_faults::Arm(Call::Sysinfo, Kind::Fails);
   dlg = std::make_unique<setup1::TPagesDlg>(host, storage, realSystem, documents);
   syscall_faults::Disarm();
@@ -195,7 +200,7 @@ TEST_F(FaultyDialogTest, AFailingMemoryQueryLeavesTheDialogUsable) {
 
 TEST_F(FaultyDialogTest, AFailingMemoryQueryIsReportedByCheck) {
   WriteFile(settingsPath, OriginalFileImage());
-  platform::LinuxSystemInfo realSystem;
+  NativeSystemInfo realSystem;
   NativeConsoleText console;
   NativeTextReader texts;
   std::ostringstream out;

@@ -1,5 +1,3 @@
-#include "SystemCallFaults.h"
-
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,74 +10,24 @@
 #include <cstring>
 #include <string_view>
 
+#include "FaultPlan.h"
+#include "SystemCallFaults.h"
+
 namespace syscall_faults {
 namespace {
 
 constexpr std::size_t kPart = 100;
 
-struct Armed {
-  bool on = false;
-  Call call = Call::Open;
-  Kind kind = Kind::Fails;
-  int nth = 1;
-  int seen = 0;
-};
-
-Armed armed;
 int settingsFd = -1;
 int textFd = -1;
-bool environmentRead = false;
 
-bool Named(std::string_view text, Call& call) {
-  constexpr std::pair<std::string_view, Call> kCalls[] = {
-      {"open", Call::Open},   {"fstat", Call::Fstat}, {"pread", Call::Pread},    {"pwrite", Call::Pwrite},
-      {"close", Call::Close}, {"read", Call::Read},   {"sysinfo", Call::Sysinfo}};
-  for (const auto& [name, value] : kCalls) {
-    if (text == name) {
-      call = value;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool Named(std::string_view text, Kind& kind) {
-  constexpr std::pair<std::string_view, Kind> kKinds[] = {{"fails", Kind::Fails},
-                                                          {"zero", Kind::ReturnsZero},
-                                                          {"part", Kind::ReturnsPart},
-                                                          {"eintr", Kind::Interrupted}};
-  for (const auto& [name, value] : kKinds) {
-    if (text == name) {
-      kind = value;
-      return true;
-    }
-  }
-  return false;
-}
-
-// "CALL KIND [NTH]"; anything else arms nothing.
-void ReadEnvironment() {
-  if (environmentRead) return;
-  environmentRead = true;
-  const char* spec = std::getenv("ZOK_SYSCALL_FAULT");
-  if (spec == nullptr) return;
-  const std::string_view text(spec);
-  const std::size_t first = text.find(' ');
-  if (first == std::string_view::npos) return;
-  const std::size_t second = text.find(' ', first + 1);
-  Call call;
-  Kind kind;
-  if (!Named(text.substr(0, first), call) || !Named(text.substr(first + 1, second - first - 1), kind)) return;
-  const int nth = second == std::string_view::npos ? 1 : std::atoi(spec + second + 1);
-  Arm(call, kind, nth);
-}
-
-// Whether this call is the one to fail.
+// A preloaded library is armed by the environment, before the program's first call.
 bool Strikes(Call call) {
-  ReadEnvironment();
-  if (!armed.on || armed.call != call || ++armed.seen != armed.nth) return false;
-  armed.on = false;
-  return true;
+  static const bool fromEnvironment = [] {
+    if (const char* spec = std::getenv("ZOK_SYSCALL_FAULT")) plan::ArmFrom(spec);
+    return true;
+  }();
+  return fromEnvironment && plan::Strikes(call);
 }
 
 template <typename Function>
@@ -114,7 +62,7 @@ int OpenFile(const char* name, const char* path, int flags, mode_t mode) {
 // cut for a partial one).
 bool Transfer(Call call, std::size_t& count, ssize_t& result) {
   if (!Strikes(call)) return false;
-  switch (armed.kind) {
+  switch (plan::ArmedKind()) {
     case Kind::Fails:
       errno = EIO;
       result = -1;
@@ -134,17 +82,6 @@ bool Transfer(Call call, std::size_t& count, ssize_t& result) {
 }
 
 }  // namespace
-
-void Arm(Call call, Kind kind, int nth) {
-  environmentRead = true;
-  armed = Armed{true, call, kind, nth, 0};
-}
-
-void Disarm() {
-  environmentRead = true;
-  armed = Armed{};
-}
-
 }  // namespace syscall_faults
 
 using namespace syscall_faults;
@@ -205,7 +142,7 @@ int close(int fd) {
   const int result = next(fd);
   if (!settings || !Strikes(Call::Close)) return result;
   // On Linux the descriptor is gone whatever close reports.
-  errno = armed.kind == Kind::Interrupted ? EINTR : EIO;
+  errno = plan::ArmedKind() == Kind::Interrupted ? EINTR : EIO;
   return -1;
 }
 
