@@ -220,10 +220,15 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
-    // Help and the version go through the checked output like any other.
+    // Help and the version go through the checked output like any other; the parser's complaints,
+    // which repeat the arguments, are shown line by line like the program's own.
     std::ostringstream shown;
-    const int status = app.exit(error, shown, ports.err);
+    std::ostringstream complaint;
+    const int status = app.exit(error, shown, complaint);
     output.Write(shown.str());
+    std::istringstream lines(complaint.str());
+    for (std::string line; std::getline(lines, line);)
+      ports.err << ports.console.ToConsole(PrintableLine(line)) << '\n';
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
   }
 

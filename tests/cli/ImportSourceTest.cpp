@@ -1,5 +1,6 @@
 // What `import` reads: a regular file or standard input of at most 1 MiB, whole or not at all;
-// what it says about a text it refuses. Every case leaves the settings file as it was.
+// what it says about a text it refuses, and how any message shows a byte it cannot print. Every
+// case leaves the settings file as it was.
 
 #include <filesystem>
 #include <string>
@@ -90,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"unprintable_bytes_escaped", "-", "Mem\0Up\x1b[2Jdate = 5\n"s, ExitCode::Refused,
                    "zok-settings: line 1: unknown setting \"Mem\\x00Up\\x1b[2Jdate\"\n"}),
     test_support::CaseName());
+
+// The parser's complaints repeat what was typed: a control character in it is shown, not acted on.
+TEST_F(CommandTest, AnArgumentsControlBytesAreShownAsEscapes) {
+  WriteSettings();
+  EXPECT_EQ(Run({"show", "--bad\x1b[2J"}), static_cast<int>(ExitCode::UsageError));
+  EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+  EXPECT_NE(err.find("--bad\\x1b[2J"), std::string::npos) << err;
+}
 
 }  // namespace
 }  // namespace cli_test
