@@ -30,6 +30,33 @@ TextRead ReadAll(HANDLE source, std::size_t limit) {
   }
 }
 
+// Typed into a console: read as its characters, never in the console's code page, and sent on as
+// UTF-8. A line that starts with Ctrl+Z ends the text, as it does for the system's own commands.
+TextRead ReadTyped(HANDLE console, std::size_t limit) {
+  std::wstring typed;
+  wchar_t chunk[4096];
+  for (;;) {
+    DWORD count = 0;
+    if (!ReadConsoleW(console, chunk, sizeof chunk / sizeof chunk[0], &count, nullptr)) return Failed();
+    if (count == 0) break;
+    const std::size_t lineStart = typed.empty() || typed.back() == L'\n' ? typed.size() : std::wstring::npos;
+    typed.append(chunk, count);
+    if (lineStart != std::wstring::npos && typed[lineStart] == L'\x1A') {
+      typed.resize(lineStart);
+      break;
+    }
+    if (typed.size() > limit) return {TextRead::Outcome::TooLarge, {}, {}};
+  }
+  TextRead read;
+  if (typed.empty()) return read;
+  const int size = static_cast<int>(typed.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, typed.data(), size, nullptr, 0, nullptr, nullptr);
+  read.text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+  WideCharToMultiByte(CP_UTF8, 0, typed.data(), size, read.text.data(), length, nullptr, nullptr);
+  if (read.text.size() > limit) return {TextRead::Outcome::TooLarge, {}, {}};
+  return read;
+}
+
 }  // namespace
 
 TextRead Win32TextReader::ReadFile(const std::string& path, std::size_t limit) {
@@ -60,6 +87,8 @@ TextRead Win32TextReader::ReadStandardInput(std::size_t limit) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (input == INVALID_HANDLE_VALUE) return Failed();
   if (input == nullptr) return {};  // no standard input at all: an empty text
+  DWORD mode = 0;
+  if (GetConsoleMode(input, &mode)) return ReadTyped(input, limit);
   return ReadAll(input, limit);
 }
 

@@ -8,65 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "OwnConsole.h"
 #include "platform/win32/WideConsoleOutput.h"
 
 namespace {
 
-// A console's screen as standard output, for as long as the object lives: the one this program
-// runs in, or else one of its own.
-class OwnConsole {
- public:
-  OwnConsole() {
-    screen_ = Screen();
-    // Wine attaches a program started without a terminal to a console that has no screen.
-    if (screen_ == INVALID_HANDLE_VALUE && FreeConsole() && AllocConsole()) {
-      allocated_ = true;
-      screen_ = Screen();
-    }
-    if (screen_ == INVALID_HANDLE_VALUE) return;
-    before_ = GetStdHandle(STD_OUTPUT_HANDLE);
-    SetStdHandle(STD_OUTPUT_HANDLE, screen_);
-  }
-  ~OwnConsole() {
-    if (screen_ == INVALID_HANDLE_VALUE) return;
-    SetStdHandle(STD_OUTPUT_HANDLE, before_);
-    CloseHandle(screen_);
-    if (allocated_) FreeConsole();
-  }
-  OwnConsole(const OwnConsole&) = delete;
-  OwnConsole& operator=(const OwnConsole&) = delete;
-
-  bool Made() const { return screen_ != INVALID_HANDLE_VALUE; }
-
-  // The first characters of the line the cursor is on.
-  std::wstring CursorLine(DWORD count) const {
-    CONSOLE_SCREEN_BUFFER_INFO information{};
-    GetConsoleScreenBufferInfo(screen_, &information);
-    std::wstring text(count, L'\0');
-    DWORD read = 0;
-    const COORD lineStart{0, information.dwCursorPosition.Y};
-    ReadConsoleOutputCharacterW(screen_, text.data(), count, lineStart, &read);
-    text.resize(read);
-    return text;
-  }
-
- private:
-  static HANDLE Screen() {
-    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    CONSOLE_SCREEN_BUFFER_INFO information{};
-    if (screen == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(screen, &information)) return screen;
-    CloseHandle(screen);
-    return INVALID_HANDLE_VALUE;
-  }
-
-  HANDLE screen_ = INVALID_HANDLE_VALUE;
-  HANDLE before_ = nullptr;
-  bool allocated_ = false;
-};
-
 TEST(WideConsoleOutputTest, ShowsEveryCharacterAsItself) {
-  OwnConsole console;
+  test_support::OwnConsole console;
   if (!console.Made()) GTEST_SKIP() << "no console can be made here";
   // Neither character is in the OEM code pages a console starts with.
   SetConsoleOutputCP(437);
