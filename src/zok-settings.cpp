@@ -10,13 +10,15 @@
 #include "platform/posix/BytesConsoleText.h"
 #include "platform/posix/LinuxSystemInfo.h"
 #include "platform/posix/PosixFileAccess.h"
+#include "platform/posix/PosixTextReader.h"
 
 int main(int argc, char* argv[]) {
   try {
     platform::PosixFileAccess files;
     platform::LinuxSystemInfo system;
     platform::BytesConsoleText console;
-    cli::CommandPorts ports{files, system, console, std::cin, std::cout, std::cerr};
+    platform::PosixTextReader texts;
+    cli::CommandPorts ports{files, system, console, texts, std::cout, std::cerr};
     return cli::RunSettingsCommand(std::vector<std::string>(argv + 1, argv + argc), ports);
   } catch (const std::exception& failure) {
     std::cerr << "zok-settings: " << failure.what() << '\n';

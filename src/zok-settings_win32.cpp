@@ -14,9 +14,11 @@
 #include "cli/ExitCode.h"
 #include "cli/SettingsCommands.h"
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/WideConsoleOutput.h"
 #include "platform/win32/Win32ConsoleText.h"
 #include "platform/win32/Win32FileAccess.h"
 #include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32TextReader.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ std::optional<std::string> ArgumentText(platform::Win32FileAccess& files, const 
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
+  const platform::WideConsoleOutput consoleOut(STD_OUTPUT_HANDLE, std::cout);
+  const platform::WideConsoleOutput consoleErr(STD_ERROR_HANDLE, std::cerr);
   platform::Win32ConsoleText console;
   try {
     platform::Win32FileAccess files;
@@ -69,7 +73,8 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     FollowWindowsHabits(arguments);
     platform::Win32SystemInfo system;
-    cli::CommandPorts ports{files, system, console, std::cin, std::cout, std::cerr};
+    platform::Win32TextReader texts;
+    cli::CommandPorts ports{files, system, console, texts, std::cout, std::cerr};
     return cli::RunSettingsCommand(arguments, ports);
   } catch (const std::exception& failure) {
     std::cerr << "zok-settings: " << failure.what() << '\n';

@@ -1,9 +1,9 @@
 #include "cli/JsonOutput.h"
 
+#include "rules/HexDigits.h"
+
 namespace cli {
 namespace {
-
-constexpr char kHexDigits[] = "0123456789abcdef";
 
 std::string Members(const std::string& path, std::int32_t version) {
   return "\"file\":" + JsonString(path) + ",\"version\":" + std::to_string(version);
@@ -50,8 +50,8 @@ std::string JsonString(std::string_view text) {
       quoted += "\\t";
     } else if (byte < 0x20) {
       quoted += "\\u00";
-      quoted += kHexDigits[byte >> 4];
-      quoted += kHexDigits[byte & 0xF];
+      quoted += rules::HexDigitChar(byte >> 4u);
+      quoted += rules::HexDigitChar(byte);
     } else {
       quoted += c;
     }

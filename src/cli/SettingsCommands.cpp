@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -13,18 +11,23 @@
 #include "cli/CommandOutput.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonOutput.h"
+#include "cli/MessageLines.h"
 #include "cli/NamedSettings.h"
 #include "cli/RecordCheck.h"
 #include "cli/SettingValues.h"
 #include "cli/SettingsFile.h"
 #include "cli/SettingsText.h"
 #include "cli/WrittenValue.h"
+#include "rules/HexDigits.h"
 #include "settings/SettingsStorage.h"
 
 namespace cli {
 namespace {
 
 constexpr char kProgramName[] = "zok-settings";
+
+// A settings text is a few hundred bytes; anything this large is not one.
+constexpr std::size_t kLargestImport = 1 << 20;
 
 constexpr char kDescription[] =
     "Reads, checks and changes zok.zok, the settings file of the ZOK memory monitor, with the rules of "
@@ -136,15 +139,32 @@ class Run {
   }
 
   int Import(const std::string& source) {
-    const std::optional<std::string> text = ReadSource(source);
-    if (!text) return Complain(ExitCode::FileError, {"cannot read " + source});
-    const std::optional<std::string> recordText = ports_.console.ToRecord(*text);
-    if (!recordText) {
-      return Refuse({source + " holds characters that the code page of the settings file cannot hold"});
+    const bool standardInput = source == "-";
+    const std::string name = standardInput ? "standard input" : source;
+    const platform::TextRead read = standardInput ? ports_.texts.ReadStandardInput(kLargestImport)
+                                                  : ports_.texts.ReadFile(source, kLargestImport);
+    switch (read.outcome) {
+      case platform::TextRead::Outcome::NotARegularFile:
+        return Complain(ExitCode::FileError,
+                        {name + " is not a regular file: import reads a settings text from a file or from "
+                                "standard input; nothing written"});
+      case platform::TextRead::Outcome::TooLarge:
+        return Complain(ExitCode::FileError,
+                        {name + " is larger than 1 MiB, far more than any settings text; nothing written"});
+      case platform::TextRead::Outcome::Failed:
+        return Complain(ExitCode::FileError,
+                        {"cannot read " + name + ": " + read.reason + "; nothing written"});
+      case platform::TextRead::Outcome::Read:
+        break;
     }
-    const ImportText read = ReadImportText(*recordText);
-    if (!read.malformed.empty()) return Refuse(read.malformed);
-    return Change(read.assignments);
+    const platform::RecordText recordText = ports_.console.ToRecord(read.text);
+    if (!recordText.text) {
+      return Refuse({"line " + std::to_string(recordText.line) + ": " + CodePointText(recordText.character) +
+                     " is a character that the code page of the settings file cannot hold"});
+    }
+    const ImportText text = ReadImportText(*recordText.text);
+    if (!text.malformed.empty()) return Refuse(text.malformed);
+    return Change(text.assignments);
   }
 
   int Check() {
@@ -169,16 +189,26 @@ class Run {
 
   static int Done() { return static_cast<int>(ExitCode::Success); }
 
+  // "U+00E9": a character named without needing to show it.
+  static std::string CodePointText(std::uint32_t character) {
+    std::string digits;
+    for (; character != 0 || digits.size() < 4; character >>= 4)
+      digits.insert(digits.begin(), rules::HexDigitChar(character, rules::HexLetters::Upper));
+    return "U+" + digits;
+  }
+
   // Each line on standard error after the program's name: warnings, and the reasons of a failure.
   void PrintToError(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
-      ports_.err << kProgramName << ": " << ports_.console.ToConsole(line) << '\n';
+      ports_.err << kProgramName << ": " << ports_.console.ToConsole(PrintableLine(line)) << '\n';
   }
   int Complain(ExitCode code, const std::vector<std::string>& lines) {
     PrintToError(lines);
     return static_cast<int>(code);
   }
-  int Refuse(const std::vector<std::string>& lines) { return Complain(ExitCode::Refused, lines); }
+  int Refuse(const std::vector<std::string>& faults) {
+    return Complain(ExitCode::Refused, ListedFaults(faults));
+  }
 
   void Print(const std::string& recordText) { output_.Write(recordText); }
 
@@ -227,19 +257,6 @@ class Run {
     Print(options_.json ? ChangeJson(file_.ShownPath(), Version(record), report)
                         : ChangeReportText(report, file_.ShownPath()));
     return Done();
-  }
-
-  std::optional<std::string> ReadSource(const std::string& source) {
-    std::ostringstream text;
-    if (source == "-") {
-      text << ports_.input.rdbuf();
-      return text.str();
-    }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return std::nullopt;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
   }
 
   CommandPorts& ports_;
@@ -298,10 +315,15 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
-    // Help and the version go through the checked output like any other.
+    // Help and the version go through the checked output like any other; the parser's complaints,
+    // which repeat the arguments, are shown line by line like the program's own.
     std::ostringstream shown;
-    const int status = app.exit(error, shown, ports.err);
+    std::ostringstream complaint;
+    const int status = app.exit(error, shown, complaint);
     output.Write(shown.str());
+    std::istringstream lines(complaint.str());
+    for (std::string line; std::getline(lines, line);)
+      ports.err << ports.console.ToConsole(PrintableLine(line)) << '\n';
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
   }
 

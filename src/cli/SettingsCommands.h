@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/ConsoleText.h"
 #include "platform/FileAccess.h"
 #include "platform/SystemInfo.h"
+#include "platform/TextReader.h"
 
 namespace cli {
 
@@ -16,7 +16,7 @@ struct CommandPorts {
   platform::FileAccess& files;
   platform::SystemInfo& system;
   platform::ConsoleText& console;
-  std::istream& input;  // read by `import -`
+  platform::TextReader& texts;  // what `import` reads
   std::ostream& out;
   std::ostream& err;
 };

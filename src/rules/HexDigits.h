@@ -12,9 +12,12 @@ constexpr std::optional<unsigned> HexDigitValue(char c) {
   return std::nullopt;
 }
 
-// The digit of a value from 0 to 15, as the program writes it: lower case.
-constexpr char HexDigitChar(unsigned value) {
-  return "0123456789abcdef"[value & 15u];
+enum class HexLetters { Lower, Upper };
+
+// The digit of a value from 0 to 15: in lower case as the program writes colours and escapes, in
+// upper case where a character's code point is named ("U+00E9").
+constexpr char HexDigitChar(unsigned value, HexLetters letters = HexLetters::Lower) {
+  return (letters == HexLetters::Lower ? "0123456789abcdef" : "0123456789ABCDEF")[value & 15u];
 }
 
 }  // namespace rules

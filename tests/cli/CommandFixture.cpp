@@ -62,10 +62,10 @@ void CommandTest::WriteSettings(const settings::SettingsRecord& record) {
 }
 
 int CommandTest::Run(const std::vector<std::string>& arguments, const std::string& input) {
-  std::istringstream in(input);
+  texts.input = input;
   std::ostringstream outStream;
   std::ostringstream errStream;
-  cli::CommandPorts ports{files, system, console, in, outStream, errStream};
+  cli::CommandPorts ports{files, system, console, texts, outStream, errStream};
   const int status = cli::RunSettingsCommand(arguments, ports);
   out = outStream.str();
   err = errStream.str();

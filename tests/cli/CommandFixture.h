@@ -8,18 +8,22 @@
 #include <vector>
 
 #include "FakeSystemInfo.h"
+#include "NativeText.h"
 #include "TempDir.h"
 #include "TestFileAccess.h"
-#include "platform/ConsoleText.h"
 #include "settings/SettingsRecord.h"
 
 namespace cli_test {
 
-// The console's text is the record's text.
-class SameConsoleText : public platform::ConsoleText {
+// The system's own reading of import files, with standard input of the test's choosing.
+class TestTextReader : public test_support::NativeTextReader {
  public:
-  std::optional<std::string> ToRecord(std::string_view console) override { return std::string(console); }
-  std::string ToConsole(std::string_view record) override { return std::string(record); }
+  std::string input;
+
+  platform::TextRead ReadStandardInput(std::size_t limit) override {
+    if (input.size() > limit) return {platform::TextRead::Outcome::TooLarge, {}, {}};
+    return {platform::TextRead::Outcome::Read, input, {}};
+  }
 };
 
 // A version-25 record that the dialog accepts as it stands, with the dialog's own forms of its
@@ -37,7 +41,8 @@ class CommandTest : public testing::Test {
   const std::string path = dir / "zok.zok";
   test_support::TestFileAccess files{dir / "zok-settings"};
   test_support::FakeSystemInfo system;  // 512 MB of memory, 1536 MB of page file
-  SameConsoleText console;
+  test_support::NativeConsoleText console;
+  TestTextReader texts;
   std::string out;
   std::string err;
 

@@ -202,7 +202,7 @@ const std::vector<CommandCase> kCases{
      {"set", "LogFile=/a\nb"},
      ExitCode::Refused,
      "",
-     Refused("LogFile=/a\nb refused: a path cannot hold a line break or a NUL")},
+     Refused("LogFile=/a\\nb refused: a path cannot hold a line break or a NUL")},
     {"set_switch_word",
      Start::Good,
      {"set", "LogEnabled=yes"},
@@ -373,7 +373,7 @@ const std::vector<CommandCase> kCases{
      {"import", "{dir}/none.txt"},
      ExitCode::FileError,
      "",
-     Refused("cannot read {dir}/none.txt")},
+     "*"},  // the system's reason: ImportSourceTest
 
     // Checking
     {"check_good", Start::Good, {"check"}, ExitCode::Success, "", ""},

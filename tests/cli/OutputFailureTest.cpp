@@ -44,9 +44,8 @@ TEST_P(OutputFailureTest, EndsWithTheReasonAndChangesNothing) {
   WriteSettings(record);
   FullDisk disk;
   std::ostream full(&disk);
-  std::istringstream in;
   std::ostringstream errors;
-  cli::CommandPorts ports{files, system, console, in, full, errors};
+  cli::CommandPorts ports{files, system, console, texts, full, errors};
 
   EXPECT_EQ(cli::RunSettingsCommand(GetParam().arguments, ports), static_cast<int>(cli::ExitCode::FileError));
   EXPECT_EQ(errors.str(),
