@@ -27,7 +27,8 @@ inline constexpr std::array kExitStatusMeanings{
     ExitStatusMeaning{ExitCode::Findings, "check found something to report"},
     ExitStatusMeaning{ExitCode::UsageError, "the command line is wrong"},
     ExitStatusMeaning{ExitCode::Refused, "a name, value or line was refused; nothing was written"},
-    ExitStatusMeaning{ExitCode::FileError, "a file could not be read or written"},
+    ExitStatusMeaning{ExitCode::FileError,
+                      "a file could not be read or written, or the output could not be written"},
     ExitStatusMeaning{ExitCode::Internal, "the program itself failed; nothing was written"},
 };
 

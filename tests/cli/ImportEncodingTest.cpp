@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EncodingCase{"utf8", Utf8("\n"), false},
                     EncodingCase{"utf8_with_byte_order_mark", "\xEF\xBB\xBF" + Utf8("\n"), false},
                     EncodingCase{"utf8_crlf", Utf8("\r\n"), false},
+                    EncodingCase{"utf8_trailing_blanks", Utf8(" \t\n"), false},
                     EncodingCase{"ansi_code_page_1252", Windows1252(), true},
                     EncodingCase{"utf16le_with_byte_order_mark", Utf16LittleEndian(Utf8("\r\n")), true}),
     test_support::CaseName());

@@ -49,7 +49,8 @@ TEST_P(ImportSourceTest, ReadsOnlyASettingsTextAndSaysWhy) {
   std::string expected = c.err;
   if (const std::size_t at = expected.find("{dir}"); at != std::string::npos) expected.replace(at, 5, folder);
   EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
-  EXPECT_EQ(out, "");
+  // A text read whole imports nothing here, and the report says so.
+  EXPECT_EQ(out, c.status == ExitCode::Success ? "nothing to change in " + files.ShownPath(path) + "\n" : "");
   EXPECT_EQ(ReadSettingsFile(), FileBytes(GoodRecord()));
 }
 
