@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
+#include "win32/WindowsApi.h"
 
 namespace win32 {
 namespace {
@@ -17,6 +18,13 @@ using platform::BoxResult;
 constexpr int kClosedByWindow = 0x5A0C;
 // The identifier of a system message box's text control.
 constexpr int kTextControl = 0xFFFF;
+// Vista's message that puts the administrator's shield on a button; the headers hide it when
+// building for XP, whose buttons ignore it as they have no shield to show.
+constexpr UINT kSetShield = BCM_FIRST + 0x000C;
+
+bool AsksYesOrNo(BoxKind kind) {
+  return kind == BoxKind::Warning || kind == BoxKind::AdministratorQuestion;
+}
 
 // The box being shown: one at a time, since they are modal and everything runs on one thread.
 struct ShownBox {
@@ -42,9 +50,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       EndDialog(window, kClosedByWindow);
       return 0;
     case WM_COMMAND:
-      // Escape: the warning's No, the other boxes' OK.
+      // Escape: the No of a box that asks, the other boxes' OK.
       if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(window, shown->kind == BoxKind::Warning ? IDNO : IDOK);
+        EndDialog(window, AsksYesOrNo(shown->kind) ? IDNO : IDOK);
         return 0;
       }
       break;
@@ -154,6 +162,8 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
     Arrange(box);
     // A Yes/No box comes with its close box disabled; the program tells its use apart instead.
     EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    if (shown->kind == BoxKind::AdministratorQuestion)
+      SendMessageW(GetDlgItem(box, IDYES), kSetShield, 0, TRUE);
     shown->boxProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc)));
   }
@@ -178,6 +188,10 @@ BoxResult ShowProgramMessage(HWND owner, BoxKind kind, const std::string& text,
     case BoxKind::Plain:
       caption = platform::WideFromAnsi(applicationTitle);
       style |= MB_OK;
+      break;
+    case BoxKind::AdministratorQuestion:
+      caption = platform::WideFromAnsi(applicationTitle);
+      style |= MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1;
       break;
   }
 

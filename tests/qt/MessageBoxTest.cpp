@@ -56,7 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{
             "Warning", BoxKind::Warning, "Warning", QMessageBox::Warning, {"&Yes", "&No"}, "&Yes", "&No"},
         LookCase{
-            "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"}),
+            "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"},
+        LookCase{"AdministratorQuestionHasTheApplicationTitle",
+                 BoxKind::AdministratorQuestion,
+                 "setup",
+                 QMessageBox::Question,
+                 {"&Yes", "&No"},
+                 "&Yes",
+                 "&No"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtHost, WrapsALongTextWithinHalfTheScreen) {
