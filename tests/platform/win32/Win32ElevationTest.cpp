@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
+#include "RunProgram.h"
 #include "TempDir.h"
 #include "platform/win32/Win32Elevation.h"
 
@@ -58,5 +63,37 @@ INSTANTIATE_TEST_SUITE_P(Files, Win32WritingDeniedTest,
                                          NoOfferCase{"Folder", NoOfferCase::What::Folder},
                                          NoOfferCase{"Missing", NoOfferCase::What::Missing}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The restarted copy runs on its own; give it a moment to leave its trace.
+std::string ContentsSoon(const std::filesystem::path& path) {
+  using namespace std::chrono_literals;
+  for (auto waited = 0ms; waited < 20s && !std::filesystem::exists(path); waited += 50ms)
+    std::this_thread::sleep_for(50ms);
+  return Contents(path);
+}
+
+// The runas verb as Wine has it: no prompt, since every program has the rights already, but the
+// same call a real Windows answers with its consent prompt.
+TEST(Win32RestartTest, StartsItsOwnExecutableAgainInTheSameCurrentFolder) {
+  TempDir programFolder;
+  TempDir working;
+  std::wstring self(32768, L'\0');
+  self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+  const std::filesystem::path program = programFolder.Path() / L"Setup Probe.exe";
+  std::filesystem::copy_file(std::filesystem::path(self).parent_path() / L"platform_win32_restart_probe.exe",
+                             program);
+
+  test_support::RunProgram(program, working.Path());
+  EXPECT_EQ(Contents(working.Path() / "started"), "yes\n");
+  EXPECT_EQ(ContentsSoon(working.Path() / "restarted"),
+            working.Path().generic_string() + "|" + program.generic_string() + "\n");
+}
 
 }  // namespace
