@@ -56,7 +56,7 @@ start_as_user() {
 prepare_roots_file() {
   local dir
   dir=$(prepare "$1" "$sample")
-  chmod 755 "$dir"
+  chmod 755 "$dir" "$dir/setup"
   chmod 644 "$dir/zok.zok"
   echo "$dir"
 }
