@@ -18,11 +18,13 @@ class AdministratorRestartTest : public DialogTest {
   AdministratorRestartTest() { files.exists = false; }
 
   FakeElevation elevation;
+  std::size_t fileSize = settings::kSettingsRecordSize;
   bool restarted = false;
 
   void StartUp() {
     const settings::SettingsRecord record = DefaultRecord();
     files.content.assign(record.Bytes().begin(), record.Bytes().end());
+    files.content.resize(fileSize);
     restarted = setup1::RestartedAsAdministrator(elevation, host, storage.SettingsPath());
     if (!restarted) dlg = std::make_unique<setup1::TPagesDlg>(host, storage, system, documents);
   }
@@ -84,6 +86,9 @@ struct NoQuestionCase {
   const char* name;
   bool administrator;
   bool writingDenied;
+  bool opens;
+  std::size_t fileSize;
+  const char* cause;
 };
 
 void PrintTo(const NoQuestionCase& c, std::ostream* os) {
@@ -96,17 +101,23 @@ class NoQuestionTest : public AdministratorRestartTest,
 TEST_P(NoQuestionTest, NeverAsks) {
   elevation.administrator = GetParam().administrator;
   elevation.writingDenied = GetParam().writingDenied;
+  files.exists = GetParam().opens;
+  fileSize = GetParam().fileSize;
   StartUp();
   EXPECT_FALSE(restarted);
   EXPECT_EQ(elevation.restarts, 0);
-  EXPECT_EQ(host.boxes, kSpecifiedFailure);
+  EXPECT_EQ(host.boxes,
+            (std::vector<ShownBox>{{BoxKind::Error, GetParam().cause}, {BoxKind::Error, kStartFailure}}));
   EXPECT_EQ(host.endProcessCodes, std::vector<int>{0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoQuestionTest,
-                         ::testing::Values(NoQuestionCase{"AlreadyAdministrator", true, true},
-                                           NoQuestionCase{"AnotherFailureOfTheOpen", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoQuestionTest,
+    ::testing::Values(NoQuestionCase{"AlreadyAdministrator", true, true, false, 590, kCannotFind},
+                      // missing, read-only, held by another program: the rights would not help
+                      NoQuestionCase{"AnotherFailureOfTheOpen", false, false, false, 590, kCannotFind},
+                      NoQuestionCase{"ShortFile", false, false, true, 589, kReadError}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdministratorRestartTest, AWritableFileStartsAsSpecifiedWithoutAQuestion) {
   files.exists = true;
