@@ -71,7 +71,7 @@ offer() {
 }
 
 # Then exactly the two error boxes of a failed start-up, one after the other, and the end with 0.
-specified_failure() {
+failed_start_up() {
   local box
   box=$(window Error)
   no_window setup || fail "$1: the offer was still open"
@@ -91,19 +91,19 @@ start_as_user "$dir"
 box=$(offer "offer declined")
 shot box_offer_restart
 keys "$box" n
-specified_failure "offer declined" "$dir"
+failed_start_up "offer declined" "$dir"
 
 dir=$(prepare_roots_file escaped)
 start_as_user "$dir"
 box=$(offer "offer escaped")
 keys "$box" Escape
-specified_failure "offer escaped" "$dir"
+failed_start_up "offer escaped" "$dir"
 
 # Yes, but the rights cannot be had here: the same boxes, the same end.
 dir=$(prepare_roots_file accepted)
 start_as_user "$dir"
 box=$(offer "offer accepted")
 keys "$box" Return
-specified_failure "offer accepted without a way to authenticate" "$dir"
+failed_start_up "offer accepted without a way to authenticate" "$dir"
 
 echo "end-to-end as an ordinary user: all scenarios passed; screenshots in $shots"

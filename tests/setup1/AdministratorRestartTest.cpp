@@ -31,7 +31,7 @@ class AdministratorRestartTest : public DialogTest {
 };
 
 const ShownBox kQuestion{BoxKind::AdministratorQuestion, kRestartQuestion};
-const std::vector<ShownBox> kSpecifiedFailure{{BoxKind::Error, kCannotFind}, {BoxKind::Error, kStartFailure}};
+const std::vector<ShownBox> kFailedStartUp{{BoxKind::Error, kCannotFind}, {BoxKind::Error, kStartFailure}};
 
 TEST_F(AdministratorRestartTest, YesStartsAgainAndEndsWithoutAnotherBox) {
   host.boxAnswers = {BoxResult::Yes};
@@ -60,14 +60,14 @@ void PrintTo(const DeclinedCase& c, std::ostream* os) {
 class DeclinedRestartTest : public AdministratorRestartTest,
                             public ::testing::WithParamInterface<DeclinedCase> {};
 
-TEST_P(DeclinedRestartTest, ShowsTheSpecifiedBoxesAfterTheQuestion) {
+TEST_P(DeclinedRestartTest, ShowsTheFailedStartUpAfterTheQuestion) {
   host.boxAnswers = {GetParam().answer};
   elevation.restartStarts = GetParam().restartStarts;
   StartUp();
   EXPECT_FALSE(restarted);
   EXPECT_EQ(elevation.restarts, GetParam().restarts);
   std::vector<ShownBox> expected{kQuestion};
-  expected.insert(expected.end(), kSpecifiedFailure.begin(), kSpecifiedFailure.end());
+  expected.insert(expected.end(), kFailedStartUp.begin(), kFailedStartUp.end());
   EXPECT_EQ(host.boxes, expected);
   EXPECT_EQ(host.endProcessCodes, std::vector<int>{0});
   EXPECT_EQ(files.writes, 0);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeclinedRestartTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the rights would not help, or are there already, nothing is asked and the start-up is the
-// specified one.
+// one without the question.
 struct NoQuestionCase {
   const char* name;
   bool administrator;
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoQuestionCase{"ShortFile", false, false, true, 589, kReadError}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdministratorRestartTest, AWritableFileStartsAsSpecifiedWithoutAQuestion) {
+TEST_F(AdministratorRestartTest, AWritableFileStartsWithoutAQuestion) {
   files.exists = true;
   elevation.writingDenied = false;
   StartUp();
