@@ -37,6 +37,13 @@ chmod 755 "$work"
 user_home=$work/user-home
 mkdir -p "$user_home/runtime"
 chmod 700 "$user_home/runtime"
+user_env=(HOME="$user_home" XDG_RUNTIME_DIR="$user_home/runtime")
+# A sanitizer build reads its leak suppressions as the user, who may not reach them in the clone.
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+  suppressions=${BASH_REMATCH[2]}
+  cp "$suppressions" "$user_home/lsan-suppressions.txt"
+  user_env+=(LSAN_OPTIONS="${LSAN_OPTIONS/"$suppressions"/$user_home/lsan-suppressions.txt}")
+fi
 chown -R "$user:$user" "$user_home"
 
 # An X server without access control: the user's program connects to it like root's scripts do.
@@ -49,7 +56,7 @@ source "$(dirname "$0")/drive.sh"
 # password prompt: pkexec, where the user chooses to start again, can only fail.
 start_as_user() {
   launch "$1" setpriv --reuid="$user" --regid="$user" --clear-groups \
-    env HOME="$user_home" XDG_RUNTIME_DIR="$user_home/runtime" "$1/setup" </dev/null
+    env "${user_env[@]}" "$1/setup" </dev/null
 }
 
 # The settings file as the package leaves it: root's, readable by everyone.
