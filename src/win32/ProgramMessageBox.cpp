@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/win32/AnsiText.h"
-#include "win32/WindowsApi.h"
 
 namespace win32 {
 namespace {
@@ -18,13 +17,6 @@ using platform::BoxResult;
 constexpr int kClosedByWindow = 0x5A0C;
 // The identifier of a system message box's text control.
 constexpr int kTextControl = 0xFFFF;
-// Vista's message that puts the administrator's shield on a button; the headers hide it when
-// building for XP, whose buttons ignore it as they have no shield to show.
-constexpr UINT kSetShield = BCM_FIRST + 0x000C;
-
-bool AsksYesOrNo(BoxKind kind) {
-  return kind == BoxKind::Warning || kind == BoxKind::AdministratorQuestion;
-}
 
 // The box being shown: one at a time, since they are modal and everything runs on one thread.
 struct ShownBox {
@@ -37,6 +29,14 @@ struct ShownBox {
 ShownBox* shown = nullptr;
 
 void Arrange(HWND box);
+
+// BCM_SETSHIELD, Vista's message that puts the administrator's shield on a button. The headers
+// hide it when building for XP, whose buttons ignore it: they have no shield to show.
+constexpr UINT kSetShield = 0x160C;
+
+bool AsksYesOrNo(BoxKind kind) {
+  return kind == BoxKind::Warning || kind == BoxKind::AdministratorQuestion;
+}
 
 LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -2,13 +2,10 @@
 // for closing a window. The other ways of closing them are in the shared view suite.
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include <windows.h>
 
 #include "ModalAnswers.h"
 #include "win32/Win32Host.h"
-#include "win32/WindowsApi.h"
 
 namespace win32_test {
 namespace {
@@ -92,7 +89,7 @@ std::vector<std::wstring> shieldedButtons;
 LRESULT CALLBACK WatchForShields(int code, WPARAM wParam, LPARAM lParam) {
   const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
   // BCM_SETSHIELD, which the headers hide when building for XP.
-  if (code == HC_ACTION && message->message == BCM_FIRST + 0x000C && message->lParam != 0)
+  if (code == HC_ACTION && message->message == 0x160C && message->lParam != 0)
     shieldedButtons.push_back(TextOf(message->hwnd));
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

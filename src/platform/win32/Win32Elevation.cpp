@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/win32/AnsiText.h"
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/SystemFunction.h"
-#include "platform/win32/WidePaths.h"
 
 namespace platform {
 
@@ -48,7 +50,10 @@ bool Win32Elevation::RunsAsAdministrator() {
 }
 
 bool Win32Elevation::WritingDeniedToThisUser(const std::string& path) {
-  const std::wstring wide = WideFilePath(path);
+  // A folder whose name the code page cannot hold comes with '?' in it, which names no file: no
+  // question there, and the load's own boxes follow.
+  std::wstring wide = WideFromAnsi(path);
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
   // The read-only attribute keeps an administrator out as well; a folder is no settings file.
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES ||

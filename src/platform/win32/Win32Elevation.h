@@ -11,8 +11,8 @@ namespace platform {
 class Win32Elevation : public Elevation {
  public:
   bool RunsAsAdministrator() override;
-  // The path is text in the ANSI code page, as Win32FileAccess takes it. The file is opened for
-  // reading and writing to ask, and closed at once; it is never read or written.
+  // The path is text in the ANSI code page with '/' between folders. The file is opened for reading
+  // and writing to ask, and closed at once; it is never read or written.
   bool WritingDeniedToThisUser(const std::string& path) override;
   bool RestartAsAdministrator() override;
 };
