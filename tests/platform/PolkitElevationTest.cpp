@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeniedCase{"ReadOnly", DeniedCase::What::File, 0444, false},
         DeniedCase{"NotReadableEither", DeniedCase::What::File, 0064, false},
         DeniedCase{"AFolder", DeniedCase::What::Folder, 0575, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The package's settings file as an ordinary user meets it: root's, readable by all.
 TEST_F(WritingDeniedTest, RootsFileIsDeniedToAnOrdinaryUser) {

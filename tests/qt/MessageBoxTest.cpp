@@ -55,15 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Error", BoxKind::Error, "Error", QMessageBox::Critical, {"OK"}, "OK", "OK"},
         LookCase{
             "Warning", BoxKind::Warning, "Warning", QMessageBox::Warning, {"&Yes", "&No"}, "&Yes", "&No"},
-        LookCase{
-            "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"},
         LookCase{"AdministratorQuestionHasTheApplicationTitle",
                  BoxKind::AdministratorQuestion,
                  "setup",
                  QMessageBox::Question,
                  {"&Yes", "&No"},
                  "&Yes",
-                 "&No"}),
+                 "&No"},
+        LookCase{
+            "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtHost, WrapsALongTextWithinHalfTheScreen) {

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeclinedRestartTest,
                                            DeclinedCase{"CloseBox", BoxResult::Closed, true, 0},
                                            // the system's prompt cancelled, or no way to ask
                                            DeclinedCase{"YesButNothingStarted", BoxResult::Yes, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Where the rights would not help, or are there already, nothing is asked and the start-up is the
 // one without the question.
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // missing, read-only, held by another program: the rights would not help
                       NoQuestionCase{"AnotherFailureOfTheOpen", false, false, false, 590, kCannotFind},
                       NoQuestionCase{"ShortFile", false, false, true, 589, kReadError}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AdministratorRestartTest, AWritableFileStartsWithoutAQuestion) {
   files.exists = true;

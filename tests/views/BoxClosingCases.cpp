@@ -46,7 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"ErrorOk", BoxKind::Error, ClickOn("OK"), BoxResult::Ok},
         ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(ViewKey::Escape), BoxResult::Ok},
         ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseBox(), BoxResult::Closed},
-        ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(ViewKey::Enter), BoxResult::Ok},
         ClosingCase{"AdministratorQuestionYes", BoxKind::AdministratorQuestion, ClickOn("&Yes"),
                     BoxResult::Yes},
         ClosingCase{"AdministratorQuestionEnterIsYes", BoxKind::AdministratorQuestion,
@@ -54,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"AdministratorQuestionEscapeIsNo", BoxKind::AdministratorQuestion,
                     PressKey(ViewKey::Escape), BoxResult::No},
         ClosingCase{"AdministratorQuestionCloseBox", BoxKind::AdministratorQuestion, CloseBox(),
-                    BoxResult::Closed}),
+                    BoxResult::Closed},
+        ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(ViewKey::Enter), BoxResult::Ok}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

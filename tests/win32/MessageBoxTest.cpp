@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookCase{"Error", BoxKind::Error, L"Error", IDI_ERROR, {L"OK"}, L"OK"},
         LookCase{"Warning", BoxKind::Warning, L"Warning", IDI_WARNING, {L"&Yes", L"&No"}, L"&Yes"},
-        LookCase{"PlainHasTheApplicationTitle", BoxKind::Plain, L"setup", nullptr, {L"OK"}, L"OK"},
         LookCase{"AdministratorQuestionHasTheApplicationTitle",
                  BoxKind::AdministratorQuestion,
                  L"setup",
                  IDI_QUESTION,
                  {L"&Yes", L"&No"},
-                 L"&Yes"}),
+                 L"&Yes"},
+        LookCase{"PlainHasTheApplicationTitle", BoxKind::Plain, L"setup", nullptr, {L"OK"}, L"OK"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win32Host, WrapsALongTextWithinHalfTheScreen) {

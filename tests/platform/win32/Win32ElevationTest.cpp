@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Win32WritingDeniedTest,
                                          NoOfferCase{"LockedByAnotherProgram", NoOfferCase::What::Locked},
                                          NoOfferCase{"Folder", NoOfferCase::What::Folder},
                                          NoOfferCase{"Missing", NoOfferCase::What::Missing}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 std::string Contents(const std::filesystem::path& path) {
   std::ifstream in(path);
