@@ -14,6 +14,7 @@ build=${BUILD_DIR:-build}
 readonly PACKAGE=zok-setup_2.0_amd64.deb
 readonly PROGRAM_DIR=/opt/zok
 readonly APP_ID=example.zok_monitor.Setup
+readonly POLKIT_ACTION=example.zok-monitor.setup
 readonly ICON_SIZES="16 24 32 48 64 128 256"
 
 fail() {
@@ -66,6 +67,12 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
+
+step "the polkit action"
+policy=$check/contents/usr/share/polkit-1/actions/$POLKIT_ACTION.policy
+[ -f "$policy" ] || fail "no polkit action $POLKIT_ACTION"
+xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" || fail "the polkit action is not valid"
+[[ $(dpkg-deb -f "$deb" Recommends) == *pkexec* ]] || fail "Recommends lacks pkexec, which starts the program as root"
 
 step "desktop entry and metainfo"
 desktop-file-validate "$check/contents/usr/share/applications/$APP_ID.desktop"
@@ -154,6 +161,30 @@ step "the installed zok-settings, from the command path"
 in_root zok-settings show >"$check/zok-settings.log" 2>&1 || fail "zok-settings show failed: $(cat "$check/zok-settings.log")"
 grep -qx 'MemUpdate = [0-9]*' "$check/zok-settings.log" || fail "zok-settings show printed: $(cat "$check/zok-settings.log")"
 settings_unchanged "zok-settings show"
+
+step "the polkit action, as polkit reads it"
+DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -q --no-install-recommends pkexec dbus \
+  >>"$check/apt.log" 2>&1 || fail "installing pkexec failed: $(tail -n 20 "$check/apt.log")"
+# polkit answers over the system bus: a bus and a polkitd of the check's own, in the new system.
+mkdir -p "$root/run/dbus"
+in_root dbus-daemon --system --fork --print-pid >"$check/dbus.pid" 2>"$check/dbus.log" \
+  || fail "the system bus did not start: $(cat "$check/dbus.log")"
+in_root /usr/lib/polkit-1/polkitd --no-debug >"$check/polkitd.log" 2>&1 &
+polkitd=$!
+stop_polkit() {
+  kill "$polkitd" "$(cat "$check/dbus.pid")" 2>/dev/null || true
+  wait "$polkitd" 2>/dev/null || true
+}
+for ((i = 0; i < 100; i++)); do
+  in_root pkaction --verbose --action-id "$POLKIT_ACTION" >"$check/pkaction.log" 2>&1 && break
+  sleep 0.1
+done
+stop_polkit
+grep -qx "  annotation: *org.freedesktop.policykit.exec.path -> $PROGRAM_DIR/setup" "$check/pkaction.log" \
+  || fail "polkit does not let pkexec start $PROGRAM_DIR/setup: $(cat "$check/pkaction.log" "$check/polkitd.log")"
+grep -qx "  annotation: *org.freedesktop.policykit.exec.allow_gui -> true" "$check/pkaction.log" \
+  || fail "polkit does not let pkexec keep the display: $(cat "$check/pkaction.log")"
+settings_unchanged "installing pkexec"
 
 step "reinstalling, removing and purging the package"
 DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -q --reinstall --no-install-recommends "/tmp/$PACKAGE" \

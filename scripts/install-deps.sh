@@ -14,6 +14,7 @@ packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # reading the window as a screen reader does
   libx11-dev                                        # held keys on X11; the start-up benchmark's window timer
   valgrind                                          # the start-up benchmark's instruction count
+  libxml2-utils polkitd                             # the package's polkit action against polkit's DTD
   desktop-file-utils appstream lintian debootstrap  # the Debian package and its checks
   zip unzip icoutils                                # the Windows archive, the programs' resources
   libcli11-dev                                      # the command line of zok-settings

@@ -7,6 +7,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/posix/LinuxSystemInfo.h"
+#include "platform/posix/PolkitElevation.h"
 #include "platform/posix/PosixFileAccess.h"
 #include "platform/posix/XdgDocumentOpener.h"
 #include "qt/FormView.h"
@@ -16,6 +17,7 @@
 #include "qt/QtHost.h"
 #include "qt/SharedQtSettings.h"
 #include "settings/SettingsStorage.h"
+#include "setup1/AdministratorRestart.h"
 #include "setup1/TPagesDlg.h"
 
 namespace {
@@ -56,6 +58,11 @@ int main(int argc, char* argv[]) {
         qt::ToQString(platform::ApplicationTitle(files.ExecutablePath(), platform::LowerAsciiAfterFirst));
     qt::QtHost host(title);
     settings::SettingsStorage storage(files, host);
+
+    // Where only an administrator may change the settings file, the user may start again as one
+    // before the load reports the file out of reach.
+    platform::PolkitElevation elevation(files.ExecutablePath());
+    if (setup1::RestartedAsAdministrator(elevation, host, storage.SettingsPath())) return 0;
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
     setup1::TPagesDlg dialog(host, storage, system, documents);

@@ -5,9 +5,11 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/win32/CodePageLetters.h"
 #include "platform/win32/Win32DocumentOpener.h"
+#include "platform/win32/Win32Elevation.h"
 #include "platform/win32/Win32FileAccess.h"
 #include "platform/win32/Win32SystemInfo.h"
 #include "settings/SettingsStorage.h"
+#include "setup1/AdministratorRestart.h"
 #include "setup1/TPagesDlg.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/FormView.h"
@@ -30,6 +32,11 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     win32::Win32Host host(title);
     host.SetDialogWindow(application.Handle());
     settings::SettingsStorage storage(files, host);
+
+    // Where only an administrator may change the settings file, the user may start again as one
+    // before the load reports the file out of reach.
+    platform::Win32Elevation elevation;
+    if (setup1::RestartedAsAdministrator(elevation, host, storage.SettingsPath())) return 0;
 
     // Creating the dialog loads the settings; a failed start-up has been reported by then.
     setup1::TPagesDlg dialog(host, storage, system, documents);

@@ -4,11 +4,14 @@
 
 namespace platform {
 
-// The three kinds of modal message box the program shows.
+// The kinds of modal message box the program shows.
 enum class BoxKind {
   Error,    // caption "Error", stop icon, one "OK"
   Warning,  // caption "Warning", exclamation icon, "&Yes" (default) and "&No" (Escape)
   Plain,    // the application's title as caption, no icon, one "OK"
+  // The application's title as caption, question icon, "&Yes" (default) and "&No" (Escape); Yes
+  // carries the system's mark of a step that asks for an administrator's rights, where it has one.
+  AdministratorQuestion,
 };
 
 // How a box was closed. Closing through the window's close command is told apart from "No".

@@ -110,9 +110,11 @@ BoxResult ShowProgramMessage(BoxKind kind, const std::string& text, const QStrin
   box.setText(BoxText(text));
   QPushButton* yes = nullptr;
   QPushButton* no = nullptr;
-  if (kind == BoxKind::Warning) {
-    box.setWindowTitle(QStringLiteral("Warning"));
-    box.setIcon(QMessageBox::Warning);
+  if (kind == BoxKind::Warning || kind == BoxKind::AdministratorQuestion) {
+    // The desktop's authentication dialog is what marks the step that asks for root's rights.
+    const bool warning = kind == BoxKind::Warning;
+    box.setWindowTitle(warning ? QStringLiteral("Warning") : applicationTitle);
+    box.setIcon(warning ? QMessageBox::Warning : QMessageBox::Question);
     yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -7,7 +7,7 @@
 
 namespace qt {
 
-// Shows one of the program's three message boxes modally, centred on the screen, and tells how it
+// Shows one of the program's message boxes modally, centred on the screen, and tells how it
 // was closed. The plain box carries the application's title as its caption.
 platform::BoxResult ShowProgramMessage(platform::BoxKind kind, const std::string& text,
                                        const QString& applicationTitle);

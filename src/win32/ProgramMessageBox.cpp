@@ -33,6 +33,14 @@ ShownBox* shown = nullptr;
 
 void Arrange(HWND box);
 
+// BCM_SETSHIELD, Vista's message that puts the administrator's shield on a button. The headers
+// hide it when building for XP, whose buttons ignore it: they have no shield to show.
+constexpr UINT kSetShield = 0x160C;
+
+bool AsksYesOrNo(BoxKind kind) {
+  return kind == BoxKind::Warning || kind == BoxKind::AdministratorQuestion;
+}
+
 LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SHOWWINDOW:
@@ -48,9 +56,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       EndDialog(window, kClosedByWindow);
       return 0;
     case WM_COMMAND:
-      // Escape: the warning's No, the other boxes' OK.
+      // Escape: the No of a box that asks, the other boxes' OK.
       if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(window, shown->kind == BoxKind::Warning ? IDNO : IDOK);
+        EndDialog(window, AsksYesOrNo(shown->kind) ? IDNO : IDOK);
         return 0;
       }
       break;
@@ -150,6 +158,8 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
     PostMessageW(box, kArrangeMessage, 0, 0);
     // A Yes/No box comes with its close box disabled; the program tells its use apart instead.
     EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    if (shown->kind == BoxKind::AdministratorQuestion)
+      SendMessageW(GetDlgItem(box, IDYES), kSetShield, 0, TRUE);
     shown->boxProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc)));
   }
@@ -174,6 +184,10 @@ BoxResult ShowProgramMessage(HWND owner, BoxKind kind, const std::string& text,
     case BoxKind::Plain:
       caption = platform::WideFromAnsi(applicationTitle);
       style |= MB_OK;
+      break;
+    case BoxKind::AdministratorQuestion:
+      caption = platform::WideFromAnsi(applicationTitle);
+      style |= MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1;
       break;
   }
 

@@ -8,7 +8,7 @@
 
 namespace win32 {
 
-// The program's three kinds of message box as standard Windows message boxes, centred on the screen.
+// The program's kinds of message box as standard Windows message boxes, centred on the screen.
 // The warning's Escape is its "No", and closing a box through its window (close box, Alt+F4, the
 // window menu) is told apart from its buttons. Owned by `owner`, which is disabled meanwhile; no
 // owner before the dialog's window exists. A carriage return alone starts a new line in a message

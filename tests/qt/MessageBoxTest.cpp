@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Error", BoxKind::Error, "Error", QMessageBox::Critical, {"OK"}, "OK", "OK"},
         LookCase{
             "Warning", BoxKind::Warning, "Warning", QMessageBox::Warning, {"&Yes", "&No"}, "&Yes", "&No"},
+        LookCase{"AdministratorQuestionHasTheApplicationTitle",
+                 BoxKind::AdministratorQuestion,
+                 "setup",
+                 QMessageBox::Question,
+                 {"&Yes", "&No"},
+                 "&Yes",
+                 "&No"},
         LookCase{
             "PlainHasTheApplicationTitle", BoxKind::Plain, "setup", QMessageBox::NoIcon, {"OK"}, "OK", "OK"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

@@ -16,6 +16,9 @@ inline constexpr char kPathTooLong[] =
 inline constexpr char kPathNotRepresentable[] =
     "The path of the chosen file contains characters that the zok.zok file cannot hold. Please choose a "
     "file with another path.";
+inline constexpr char kRestartQuestion[] =
+    "You may read the zok.zok file but not change it.\r\rWould you like to start the ZOK Setup again as "
+    "administrator?";
 inline constexpr char kCannotClose[] = "Setup couldn't close the zok.zok file !";
 inline constexpr char kStartFailure[] =
     "The ZOK Setup was not able to initialize.\r\rPlease check if the zok.zok file is accessible and that "

@@ -15,9 +15,23 @@ struct ShownBox {
   bool operator==(const ShownBox&) const = default;
 };
 
+// A kind's name in the tests' logs; the compiler says when a kind is missing here.
+inline const char* KindName(platform::BoxKind kind) {
+  switch (kind) {
+    case platform::BoxKind::Error:
+      return "Error";
+    case platform::BoxKind::Warning:
+      return "Warning";
+    case platform::BoxKind::Plain:
+      return "Plain";
+    case platform::BoxKind::AdministratorQuestion:
+      return "AdministratorQuestion";
+  }
+  return "?";
+}
+
 inline std::ostream& operator<<(std::ostream& out, const ShownBox& box) {
-  static const char* const kinds[] = {"Error", "Warning", "Plain"};
-  return out << kinds[static_cast<int>(box.kind)] << " \"" << box.text << '"';
+  return out << KindName(box.kind) << " \"" << box.text << '"';
 }
 
 // The next answer of a script of box answers; OK once the script is used up.

@@ -3,8 +3,7 @@
 namespace test_support {
 
 platform::BoxResult ScriptedHost::ShowMessage(platform::BoxKind kind, const std::string& text) {
-  static const char* const kinds[] = {"Error box: ", "Warning box: ", "Plain box: "};
-  events.push_back(kinds[static_cast<int>(kind)] + text);
+  events.push_back(std::string(KindName(kind)) + " box: " + text);
   boxes.push_back({kind, text});
   return NextAnswer(boxAnswers);
 }

@@ -46,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"ErrorOk", BoxKind::Error, ClickOn("OK"), BoxResult::Ok},
         ClosingCase{"ErrorEscape", BoxKind::Error, PressKey(ViewKey::Escape), BoxResult::Ok},
         ClosingCase{"ErrorCloseBox", BoxKind::Error, CloseBox(), BoxResult::Closed},
+        ClosingCase{"AdministratorQuestionYes", BoxKind::AdministratorQuestion, ClickOn("&Yes"),
+                    BoxResult::Yes},
+        ClosingCase{"AdministratorQuestionEnterIsYes", BoxKind::AdministratorQuestion,
+                    PressKey(ViewKey::Enter), BoxResult::Yes},
+        ClosingCase{"AdministratorQuestionEscapeIsNo", BoxKind::AdministratorQuestion,
+                    PressKey(ViewKey::Escape), BoxResult::No},
+        ClosingCase{"AdministratorQuestionCloseBox", BoxKind::AdministratorQuestion, CloseBox(),
+                    BoxResult::Closed},
         ClosingCase{"PlainEnter", BoxKind::Plain, PressKey(ViewKey::Enter), BoxResult::Ok}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookCase{"Error", BoxKind::Error, L"Error", IDI_ERROR, {L"OK"}, L"OK"},
         LookCase{"Warning", BoxKind::Warning, L"Warning", IDI_WARNING, {L"&Yes", L"&No"}, L"&Yes"},
+        LookCase{"AdministratorQuestionHasTheApplicationTitle",
+                 BoxKind::AdministratorQuestion,
+                 L"setup",
+                 IDI_QUESTION,
+                 {L"&Yes", L"&No"},
+                 L"&Yes"},
         LookCase{"PlainHasTheApplicationTitle", BoxKind::Plain, L"setup", nullptr, {L"OK"}, L"OK"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -75,6 +81,32 @@ TEST(Win32Host, WrapsALongTextWithinHalfTheScreen) {
   host.ShowMessage(BoxKind::Error, text);
   ASSERT_TRUE(seen.shown);
   EXPECT_LE(seen.frame.right - seen.frame.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+}
+
+// Which buttons were told to show the administrator's shield, seen as the messages reach them.
+std::vector<std::wstring> shieldedButtons;
+
+LRESULT CALLBACK WatchForShields(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  // BCM_SETSHIELD, which the headers hide when building for XP.
+  if (code == HC_ACTION && message->message == 0x160C && message->lParam != 0)
+    shieldedButtons.push_back(TextOf(message->hwnd));
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The system draws the shield from Vista on; XP's buttons ignore the message.
+TEST(Win32Host, OnlyTheAdministratorQuestionsYesCarriesTheShield) {
+  for (const BoxKind kind : {BoxKind::AdministratorQuestion, BoxKind::Warning}) {
+    shieldedButtons.clear();
+    win32::Win32Host host("setup");
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &WatchForShields, nullptr, GetCurrentThreadId());
+    ModalAnswers answers({AnswerBox(PressKey(VK_ESCAPE))});
+    host.ShowMessage(kind, "Would you like to start the ZOK Setup again as administrator?");
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(shieldedButtons, kind == BoxKind::AdministratorQuestion ? std::vector<std::wstring>{L"&Yes"}
+                                                                      : std::vector<std::wstring>{});
+  }
 }
 
 }  // namespace

@@ -3,24 +3,11 @@
 #include <windows.h>
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace platform {
 
-namespace {
-
-// A function of a system library, loaded on first use: the shell's and COM's libraries cost
-// start-up time and memory, and only the home page needs them. Both are known DLLs, which Windows
-// always takes from its own folder.
-template <class Function>
-Function* SystemFunction(const wchar_t* library, const char* name) {
-  const HMODULE module = LoadLibraryW(library);
-  if (module == nullptr) return nullptr;
-  // GetProcAddress hands out a generic function pointer; the caller names the real type.
-  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-}  // namespace
-
+// The shell's and COM's libraries are loaded only when the home page is opened.
 void Win32DocumentOpener::OpenDocument(const std::string& path) {
   const auto execute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   const auto initialize = SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
