@@ -6,13 +6,11 @@
 #include <limits>
 
 #include "platform/win32/AnsiText.h"
+#include "platform/win32/ModulePath.h"
 
 namespace platform {
 
 namespace {
-
-// The longest path Win32 knows, in UTF-16 units, terminator included.
-constexpr DWORD kLongestPath = 32768;
 
 // The change lock: one byte far beyond the end of any settings file, so that the lock, which
 // Windows enforces, never stands in the way of a program reading or writing the record.
@@ -24,22 +22,6 @@ HANDLE ToHandle(FileHandle file) {
 
 FileHandle FromHandle(HANDLE handle) {
   return FileHandle{reinterpret_cast<std::intptr_t>(handle)};
-}
-
-std::wstring ModulePath() {
-  // GetModuleFileNameW cuts a path that does not fit and says so only by filling the buffer.
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
-    if (length == 0) return {};
-    if (length < size) {
-      buffer.resize(length);
-      return buffer;
-    }
-    if (size >= kLongestPath) return {};
-    buffer.resize(std::min<DWORD>(size * 2, kLongestPath));
-  }
 }
 
 // A path of the system's as the portable code has it: '/' between folders, and '?' for what the
