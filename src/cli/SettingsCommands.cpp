@@ -62,8 +62,7 @@ class Run {
     bool dryRun = false;
   };
 
-  Run(CommandPorts& ports, CommandOutput& output, const std::string& file, bool anyVersion,
-      Options options)
+  Run(CommandPorts& ports, CommandOutput& output, const std::string& file, bool anyVersion, Options options)
       : ports_(ports),
         output_(output),
         file_(ports.files,

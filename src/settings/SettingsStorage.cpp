@@ -1,7 +1,6 @@
 #include "settings/SettingsStorage.h"
 
 #include "settings/RecordFile.h"
-
 #include "settings/VersionWarning.h"
 
 namespace settings {
