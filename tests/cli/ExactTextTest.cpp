@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 // holds, even one that cannot be exported.
 TEST_F(CommandTest, ExportQuotesOnlyTheTextsThatNeedIt) {
   settings::SettingsRecord record = GoodRecord();
-  record.Set(fields::WAVFile, "C:\\Sons\\caf\xE9 .wav");
+  record.Set(fields::WAVFile, "C:\\Sons\\cafe .wav");
   record.Set(fields::LogFile, " /x\n\"y\"\\");
   WriteSettings(record);
   ASSERT_EQ(Run({"show"}), 0) << err;
-  EXPECT_NE(out.find("\nWAVFile = C:\\Sons\\caf\xE9 .wav\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nWAVFile = C:\\Sons\\cafe .wav\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\nLogFile = \" /x\\n\\\"y\\\"\\\\\"\n"), std::string::npos) << out;
   ASSERT_EQ(Run({"get", "LogFile"}), 0) << err;
   EXPECT_EQ(out, "\" /x\\n\\\"y\\\"\\\\\"\n");

@@ -179,7 +179,7 @@ TEST_P(SystemCallFaultTest, TheCommandLineSaysItAndEnds) {
   if (c.status == 0) {
     EXPECT_EQ(err, "");
   } else {
-    EXPECT_NE(err.find(settingsPath), std::string::npos) << err;
+    EXPECT_NE(err.find(files.ShownPath(settingsPath)), std::string::npos) << err;
   }
   EXPECT_EQ(ReadFile(settingsPath), Expected(c.commandFile));
 }
