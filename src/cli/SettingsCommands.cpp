@@ -286,6 +286,10 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
   const auto addDryRun = [&options](CLI::App* command) {
     command->add_flag("--dry-run", options.dryRun, "check and report the change, but write nothing");
   };
+  // Before the command's name too, where a script puts every option of the program first.
+  app.add_flag("--json", options.json,
+               "show, get, set, import and check write one JSON object instead of text");
+  app.add_flag("--dry-run", options.dryRun, "set and import check and report the change, but write nothing");
 
   addJson(app.add_subcommand("show", "every setting, one \"Name = value\" line each"));
   CLI::App* get = app.add_subcommand("get", "the values of the named settings, one per line");
@@ -324,6 +328,15 @@ int RunCommand(const std::vector<std::string>& arguments, CommandPorts& ports, C
     for (std::string line; std::getline(lines, line);)
       ports.err << ports.console.ToConsole(PrintableLine(line)) << '\n';
     return status == 0 ? 0 : static_cast<int>(ExitCode::UsageError);
+  }
+
+  const bool changing = app.got_subcommand(set) || app.got_subcommand(import);
+  if ((options.dryRun && !changing) || (options.json && app.got_subcommand(exportText))) {
+    ports.err << kProgramName << ": "
+              << (options.dryRun && !changing ? "--dry-run goes with set and import only"
+                                              : "--json does not go with export, whose text is for import")
+              << '\n';
+    return static_cast<int>(ExitCode::UsageError);
   }
 
   Run run(ports, output, file, anyVersion, options);

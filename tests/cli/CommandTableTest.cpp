@@ -441,6 +441,12 @@ const std::vector<CommandCase> kCases{
      "",
      Refused("cannot open {file} to change it: the file is read-only")},
     {"show_has_no_dry_run", Start::Good, {"show", "--dry-run"}, ExitCode::UsageError, "", "*"},
+    {"show_has_no_dry_run_before_it_either",
+     Start::Good,
+     {"--dry-run", "show"},
+     ExitCode::UsageError,
+     "",
+     "zok-settings: --dry-run goes with set and import only\n"},
 
     // JSON
     {"show_json",
@@ -499,6 +505,14 @@ const std::vector<CommandCase> kCases{
      "{\"file\":{json:file},\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
      "{\"name\":\"CPULimit\",\"old\":\"50\",\"new\":\"100\"}]}\n",
      ""},
+    // Before the command's name, as a script that puts the program's options first writes them.
+    {"set_json_dry_run_before_the_command",
+     Start::Good,
+     {"--json", "--dry-run", "set", "cpulimit=$64"},
+     ExitCode::Success,
+     "{\"file\":{json:file},\"version\":25,\"dry_run\":true,\"changed\":true,\"changes\":["
+     "{\"name\":\"CPULimit\",\"old\":\"50\",\"new\":\"100\"}]}\n",
+     ""},
     {"set_json_nothing_to_change",
      Start::Good,
      {"set", "--json", "MemFree=ON"},
@@ -521,6 +535,12 @@ const std::vector<CommandCase> kCases{
      nullptr,
      "SoundMode = off\n"},
     {"export_has_no_json", Start::Good, {"export", "--json"}, ExitCode::UsageError, "", "*"},
+    {"export_has_no_json_before_it_either",
+     Start::Good,
+     {"--json", "export"},
+     ExitCode::UsageError,
+     "",
+     "zok-settings: --json does not go with export, whose text is for import\n"},
 
     // The file
     {"missing_file",
