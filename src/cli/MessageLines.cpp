@@ -8,6 +8,10 @@ std::string PrintableLine(std::string_view line) {
   std::string shown;
   for (const char character : line) {
     const auto byte = static_cast<unsigned char>(character);
+    // Cut between characters: never before a UTF-8 continuation byte.
+    if (shown.size() >= kLongestShownLine && (byte & 0xC0u) != 0x80u) {
+      return shown + "... (cut; the line is " + std::to_string(line.size()) + " bytes long)";
+    }
     if (byte >= 0x20 && byte != 0x7F) {
       shown += character;
     } else if (character == '\n') {

@@ -9,6 +9,7 @@
 #include "CommandFixture.h"
 #include "NamedCase.h"
 #include "cli/ExitCode.h"
+#include "cli/MessageLines.h"
 
 namespace cli_test {
 namespace {
@@ -92,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"unprintable_bytes_escaped", "-", "Mem\0Up\x1b[2Jdate = 5\n"s, ExitCode::Refused,
                    "zok-settings: line 1: unknown setting \"Mem\\x00Up\\x1b[2Jdate\"\n"}),
     test_support::CaseName());
+
+// A fault quoting a huge value shows its start and how long the line was, not all of it.
+TEST_F(CommandTest, AHugeValueIsCutInItsMessage) {
+  WriteSettings();
+  EXPECT_EQ(Run({"import", "-"}, "MemUpdate = " + std::string(900000, '9') + "\n"),
+            static_cast<int>(ExitCode::Refused));
+  EXPECT_LT(err.size(), 2 * cli::kLongestShownLine) << err.substr(0, 200);
+  EXPECT_NE(err.find("... (cut; the line is "), std::string::npos) << err.substr(0, 200);
+  EXPECT_EQ(ReadSettingsFile(), FileBytes(GoodRecord()));
+}
 
 // The parser's complaints repeat what was typed: a control character in it is shown, not acted on.
 TEST_F(CommandTest, AnArgumentsControlBytesAreShownAsEscapes) {
