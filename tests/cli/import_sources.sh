@@ -49,10 +49,10 @@ if [ "$faults" != - ]; then
   expect 4 "/dev/zero is not a regular file" -- "$@" --file zok.zok import /dev/zero
   # shellcheck disable=SC2317 # run through expect
   with_fault() {
-    local spec=$1
+    local fault=$1
     shift
     # A sanitizer's runtime would otherwise insist on being the first library.
-    ZOK_SYSCALL_FAULT=$spec LD_PRELOAD=$faults ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
+    ZOK_SYSCALL_FAULT=$fault LD_PRELOAD=$faults ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
   }
   expect 4 "cannot read long.txt: Input/output error" -- with_fault "read fails 2" "$@" --file zok.zok import long.txt
   expect 4 "cannot read standard input: Input/output error" -- with_fault "read fails 2" "$@" --file zok.zok import - <long.txt

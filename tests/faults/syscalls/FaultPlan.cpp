@@ -57,16 +57,16 @@ Kind ArmedKind() {
   return armed.kind;
 }
 
-void ArmFrom(std::string_view spec) {
-  const std::size_t first = spec.find(' ');
+void ArmFrom(std::string_view armed) {
+  const std::size_t first = armed.find(' ');
   if (first == std::string_view::npos) return;
-  const std::size_t second = spec.find(' ', first + 1);
+  const std::size_t second = armed.find(' ', first + 1);
   Call call = Call::Open;
   Kind kind = Kind::Fails;
-  if (!Named(spec.substr(0, first), kCalls, call) ||
-      !Named(spec.substr(first + 1, second - first - 1), kKinds, kind))
+  if (!Named(armed.substr(0, first), kCalls, call) ||
+      !Named(armed.substr(first + 1, second - first - 1), kKinds, kind))
     return;
-  const int nth = second == std::string_view::npos ? 1 : std::stoi(std::string(spec.substr(second + 1)));
+  const int nth = second == std::string_view::npos ? 1 : std::stoi(std::string(armed.substr(second + 1)));
   Arm(call, kind, nth);
 }
 

@@ -13,6 +13,6 @@ bool Strikes(Call call);
 Kind ArmedKind();
 // Arms from "CALL KIND [NTH]" (calls and kinds by their lower-case names: "pread part 1"); anything
 // else arms nothing.
-void ArmFrom(std::string_view spec);
+void ArmFrom(std::string_view armed);
 
 }  // namespace syscall_faults::plan

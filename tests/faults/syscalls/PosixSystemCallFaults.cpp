@@ -24,7 +24,7 @@ int textFd = -1;
 // A preloaded library is armed by the environment, before the program's first call.
 bool Strikes(Call call) {
   static const bool fromEnvironment = [] {
-    if (const char* spec = std::getenv("ZOK_SYSCALL_FAULT")) plan::ArmFrom(spec);
+    if (const char* armed = std::getenv("ZOK_SYSCALL_FAULT")) plan::ArmFrom(armed);
     return true;
   }();
   return fromEnvironment && plan::Strikes(call);
