@@ -13,11 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -z "${KEEP:-}" ] || trap 'echo "kept $work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 # The engine keeps its state in the test's folder and finds zok-settings on the path.
 mkdir -p "$work/bin" "$work/home"
@@ -120,5 +118,5 @@ expect_recap refused.log changed 1 1 0
 grep -q 'CPULimit=101 refused: ' "$work/refused.log" || { fail "h3's failure lacks zok-settings' message"; show_log refused.log; }
 expect_files "the run with a refused value" expected expected expected
 
-[ "$failures" -eq 0 ] || exit 1
+failures_end
 echo "the role and its module did as expected on every host"

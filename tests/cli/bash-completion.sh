@@ -6,11 +6,9 @@ set -uo pipefail
 completion=$1
 program=$2
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 # shellcheck source=/dev/null
 source /usr/share/bash-completion/bash_completion
@@ -82,5 +80,5 @@ for name in $(complete_line "zok-settings get "); do
   [[ $help == *"$name"* ]] || fail "the help does not name the setting $name"
 done
 
-[ "$failures" -eq 0 ] || exit 1
+failures_end
 echo "bash completion: all lines complete as expected"

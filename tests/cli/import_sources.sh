@@ -6,6 +6,9 @@
 #   FAULT_LIBRARY is preloaded to make system calls fail, "-" where there is none (under Wine,
 #   which also leaves out the FIFO and the device: they are Linux's).
 set -euo pipefail
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 sample=$(realpath "$1")
 faults=$2
 shift 2
@@ -21,12 +24,6 @@ printf 'Delay = 45\n' >good.txt
   printf 'Delay = 45\n'
   for _ in $(seq 2000); do printf '# a comment line to make the text longer than one read\n'; done
 } >long.txt
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
 
 # expect STATUS TEXT -- COMMAND...: the status, TEXT in standard error (or, for status 1, output),
 # and the settings file as it was.
@@ -68,4 +65,4 @@ for source in good.txt -; do
   ! cmp -s "$sample" zok.zok || fail "import $source of a good text changed nothing"
   cp "$sample" zok.zok
 done
-exit "$failed"
+failures_end

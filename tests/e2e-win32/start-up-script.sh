@@ -11,11 +11,9 @@ sample=$3
 session=$4
 state=$5
 
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-failures=0
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -68,5 +66,5 @@ said | grep -q "CPULimit=101 refused" || fail "a refused value said: $(said)"
 said | grep -q "ended with status 3" || fail "the script did not report the status: $(said)"
 cmp -s "$work/zok.zok" "$work/expected.zok" || fail "a refused value changed the file"
 
-[ "$failures" -eq 0 ] || exit 1
+failures_end
 echo "the start-up script changed the file once and reported through its exit status"

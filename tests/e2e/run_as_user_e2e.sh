@@ -11,11 +11,9 @@ program=$1
 sample=$2
 shots=$3
 
-fail() {
-  echo "FAIL: $*" >&2
-  timeout 10 import -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot=failure.png
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: only root can give the settings file to root and start an ordinary user" >&2; exit 77; }
 for tool in Xvfb openbox xdotool wmctrl import cmp setpriv; do
