@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "DialogSizedWindow.h"
 #include "platform/win32/AnsiText.h"
 #include "setup1/PagesDlgForm.h"
 #include "win32/DialogFonts.h"
@@ -22,7 +23,6 @@ using toolkit::ControlSpec;
 using toolkit::Kind;
 
 constexpr wchar_t kWindowClass[] = L"BareWin32Dialog";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kGlyphSize = 16;
 constexpr int kPictureSize = 32;
 
@@ -121,14 +121,6 @@ void BuildControls(HWND window, win32::DialogFonts& fonts) {
   }
 }
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
@@ -136,32 +128,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   InitCommonControlsEx(&classes);
 
   WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
   windowClass.hIcon = win32::CreateIconOf(win32::Picture("app_icon"), kPictureSize, kPictureSize);
-  RegisterClassExW(&windowClass);
-
-  const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
-  RECT frame{0, 0, form.clientWidth, form.clientHeight};
-  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const HWND window = CreateWindowExW(0, kWindowClass, platform::WideFromAnsi(form.caption).c_str(),
-                                      kWindowStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
-                                      nullptr, instance, nullptr);
+  const HWND window = bench::CreateDialogSizedWindow(instance, windowClass);
   win32::DialogFonts fonts;
   BuildControls(window, fonts);
   ShowWindow(window, showCommand);
 
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return 0;
+  return bench::RunMessageLoop();
 }

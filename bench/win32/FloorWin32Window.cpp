@@ -15,6 +15,7 @@
 #include <cwchar>
 #include <string>
 
+#include "DialogSizedWindow.h"
 #include "platform/win32/AnsiText.h"
 #include "setup1/PagesDlgForm.h"
 #include "win32/DialogFonts.h"
@@ -22,17 +23,8 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"FloorWin32Window";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 // The form sizes labels to their caption; this one just has room for it.
 constexpr int kLabelHeight = 20;
-
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 void AddFirstLabel(HWND window, win32::DialogFonts& fonts) {
   const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
@@ -56,32 +48,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int showComm
   const bool withLabel = std::wcsstr(rest, L"label") != nullptr;
 
   WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground =
       CreateSolidBrush(RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF));
   windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);
-
-  const toolkit::FormSpec& form = setup1::PagesDlgFormSpec();
-  RECT frame{0, 0, form.clientWidth, form.clientHeight};
-  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const HWND window = CreateWindowExW(0, kWindowClass, platform::WideFromAnsi(form.caption).c_str(),
-                                      kWindowStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
-                                      nullptr, instance, nullptr);
+  const HWND window = bench::CreateDialogSizedWindow(instance, windowClass);
   win32::DialogFonts fonts;
   if (withLabel) AddFirstLabel(window, fonts);
   ShowWindow(window, showCommand);
 
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return 0;
+  return bench::RunMessageLoop();
 }
