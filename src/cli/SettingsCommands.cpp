@@ -221,6 +221,9 @@ class Run {
   static std::int32_t Version(const settings::SettingsRecord& record) {
     return record.Get(settings::fields::Version);
   }
+  static bool OfAnotherVersion(const settings::SettingsRecord& record) {
+    return Version(record) != settings::kSupportedVersion;
+  }
 
   std::string VersionText(const settings::SettingsRecord& record) const {
     return file_.ShownPath() + " is for ZOK version " + std::to_string(Version(record)) +
@@ -228,7 +231,7 @@ class Run {
   }
 
   void WarnOfVersion(const settings::SettingsRecord& record) {
-    if (record.Get(settings::fields::Version) != settings::kSupportedVersion) {
+    if (OfAnotherVersion(record)) {
       PrintToError({"warning: " + VersionText(record)});
     }
   }
@@ -241,7 +244,7 @@ class Run {
     if (const std::optional<std::string> failure = file_.LoadForChange(record)) {
       return Complain(ExitCode::FileError, {*failure});
     }
-    if (record.Get(settings::fields::Version) != settings::kSupportedVersion && !anyVersion_) {
+    if (OfAnotherVersion(record) && !anyVersion_) {
       return Refuse({VersionText(record) + "; nothing written (--any-version writes all the same)"});
     }
     const settings::SettingsRecord before = record;
